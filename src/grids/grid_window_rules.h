@@ -20,7 +20,7 @@ enum class GridWindowKind3D {
   SpringNodes,       // SpringNodesWindow3D
   FoundationBeams,   // FoundationBeamsWindow3D
   Masses,            // ConcentratedMassesWindow3D
-  NodalLoads,        // TForm100
+  NodalLoads,        // NodalLoadInputWindow3D
   TemperatureLoads,  // TQv2_3DTempBel
   PointLoads,        // TDrieDPuntLastInvoer
   BeamProperties,    // TForm97

@@ -196,11 +196,11 @@ void EarthquakeWindowModel::DropEarthquakeCaseFromCombinations() {
   }
 }
 
-void EarthquakeWindowModel::CheckBox1Click() {
+void EarthquakeWindowModel::SetEarthquakeSwitchedOn() {
   controls_.extendedOutputEnabled = controls_.switchedOn;
 }
 
-void EarthquakeWindowModel::CheckBox2Click() {
+void EarthquakeWindowModel::SetConsistentMasses() {
   job_.LumpedMassMatrix = !controls_.consistentMasses;
   LoadEarthquakeControls();
 }

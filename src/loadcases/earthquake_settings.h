@@ -61,8 +61,8 @@ class EarthquakeWindowModel {
   void DropEarthquakeCaseFromCombinations();
 
   // ---- What the user does ---------------------------------------------------------
-  void CheckBox1Click();
-  void CheckBox2Click();
+  void SetEarthquakeSwitchedOn();
+  void SetConsistentMasses();
   // True when the window closes.
   bool Ok();
   void Cancel();

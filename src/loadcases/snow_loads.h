@@ -100,20 +100,20 @@ class SnowLoadModel {
   bool CasePanelVisible() const { return roof_ == RoofPitched; }
 
   int RoofTab() const { return roof_; }
-  void SelectRoofTab(int tab);  // PageControl2Change
+  void SelectRoofTab(int tab);
   const std::vector<std::string>& CaseItems() const { return caseItems_; }
   int CaseItem() const { return caseItem_; }
-  void SelectCase(int item);  // ComboBox3Change
+  void SelectCase(int item);
 
   int ExposureItem() const { return exposure_; }
-  void SelectExposure(int item);  // ComboBox2Change
+  void SelectExposure(int item);
 
   int RegionTab() const { return regionTab_; }
   int RegionItem() const { return regionItem_; }
   int Region() const { return region_; }
   const std::string& ZoneHint() const { return zoneHint_; }
-  void SelectRegionItem(int item);  // ComboBox1Change
-  void SelectRegionTab(int tab);    // PageControl1Change
+  void SelectRegionItem(int item);
+  void SelectRegionTab(int tab);
 
   bool AnnexTicked(int box) const { return ticked_[box]; }
   void SetAnnexTicked(int box, bool ticked);  // CheckBoxNClick
@@ -133,13 +133,13 @@ class SnowLoadModel {
   double Read(int box) const;
   void Write(int box, std::string text);
   void RunHandler(int box);
-  void AnglesChanged();  // Edit1Change
+  void AnglesChanged();
   void UpdateSnowLoads();
   void WriteS1();
   void WriteS2();
   void ComputeGroundSnowLoad();
-  void AltitudeChanged();  // Edit5Change
-  void ZoneChanged();      // Edit7Change
+  void AltitudeChanged();
+  void ZoneChanged();
   void WriteZone(double Z);
   void UntickAll(int except);
   void AnnexTickSteps(int box);

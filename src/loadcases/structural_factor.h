@@ -66,7 +66,7 @@ class StructuralFactorModel {
   const std::string& BoxText(int box) const { return text_[box]; }
   void EditBox(int box, const std::string& text);
   int Procedure() const { return procedure_; }
-  // RadioGroup1Click: 0 procedure 1, 1 procedure 2; computes and sends.
+  // 0 procedure 1, 1 procedure 2; computes and sends.
   void SelectProcedure(int item);
   bool ModeShapePanelVisible() const { return procedure_ == 1; }
   const StructuralFactorParts& Parts() const { return parts_; }

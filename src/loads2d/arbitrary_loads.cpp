@@ -132,7 +132,7 @@ void ArbitraryLoadsWindowModel::WriteShownCase() {
   for (int b = 1; b <= job_.BeamCount; ++b) WriteRow(shownCase_, b, true);
 }
 
-void ArbitraryLoadsWindowModel::StringGrid1Enter() {
+void ArbitraryLoadsWindowModel::RefreshGrid() {
   shownCase_ = CurrentCase();
   WriteShownCase();
 }

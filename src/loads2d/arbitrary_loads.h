@@ -68,7 +68,7 @@ class ArbitraryLoadsWindowModel : public ChooserLoadWindow, public BeamLoadCopyO
   // the mouse are not lost when another case is shown.
   void FormDeactivate();
   // The grid took the focus: every row of the shown case into the model.
-  void StringGrid1Enter();
+  void RefreshGrid();
   // Every row and the presence flags of every case.
   void GridToArbitraryLoads();
   // The grid events of the count-based kinds' model, over this kind's own grid.

@@ -12,7 +12,7 @@ namespace quorv {
 // The kind's part of the shared load grid.
 const LoadKindSpec& BlockLoads2D();
 
-// The block-load window's model (Form27).
+// The block-load window's model (blockLoads2D).
 class BlockLoadWindowModel : public LoadGridWindowModel {
  public:
   BlockLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui, LoadWindowEnvironment env);
@@ -21,7 +21,7 @@ class BlockLoadWindowModel : public LoadGridWindowModel {
   void DropGeneratorValue(int col, int row) override;
 };
 
-// The block-load generation window (Form36). It closes itself after every
+// The block-load generation window (blockLoadGeneration2D). It closes itself after every
 // press of Generation.
 class BlockGenerationModel : public LoadGenerationModel {
  public:

@@ -22,7 +22,7 @@ const LoadKindSpec& DistributedLoads2D();
 // before the window takes its working copy.
 void PrepareDistributedCaseForWizards(Job& job);
 
-// The distributed-load window's model (Form26).
+// The distributed-load window's model (distributedLoads2D).
 class DistributedLoadWindowModel : public LoadGridWindowModel {
  public:
   DistributedLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
@@ -34,7 +34,7 @@ class DistributedLoadWindowModel : public LoadGridWindowModel {
   void AfterStore() override;
 };
 
-// The generation window (Form35).
+// The generation window (distributedLoadGeneration2D).
 class DistributedGenerationModel {
  public:
   // `window` is the open distributed window, or null.

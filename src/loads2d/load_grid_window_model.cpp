@@ -166,7 +166,7 @@ LoadGridWindowModel::LoadGridWindowModel(Job& job, ProgramState& state, UserInte
   };
   grid_.onSelectCell = [this](std::int32_t col, std::int32_t row) { return SelectCell(col, row); };
   countBox_ = FormatInt(working_[ClampedIndex(CurrentCase())].Count, 3);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
 int LoadGridWindowModel::CurrentCase() const {
@@ -278,7 +278,7 @@ void LoadGridWindowModel::FormActivate() {
   FollowCaseCount();
   SizeCurrent();
   countBox_ = FormatInt(working_[ClampedIndex(CurrentCase())].Count, 3);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
 void LoadGridWindowModel::FormDeactivate() {
@@ -329,7 +329,7 @@ void LoadGridWindowModel::ShowBlankRow(int row) {
   if (kind_.HasGlobalColumn()) grid_.SetCell(GlobalColumn(), row, GridFlagText(false));
 }
 
-void LoadGridWindowModel::StringGrid1Enter() {
+void LoadGridWindowModel::RefreshGrid() {
   FollowCaseCount();
   SizeCurrent();
   WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
@@ -456,14 +456,14 @@ void LoadGridWindowModel::SpinUp() {
   if (w.Count >= MaxLoadCountPerCase) return;
   countBox_ = FormatInt(w.Count + 1);
   CountBoxExit(true);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
 void LoadGridWindowModel::SpinDown() {
   WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   if (w.Count > 0) countBox_ = FormatInt(w.Count - 1);
   CountBoxExit(true);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
 std::vector<std::string> LoadGridWindowModel::PositionList() const {
@@ -480,7 +480,7 @@ void LoadGridWindowModel::InsertChosen(int item) {
   insertPosition_ = item + 1;
   countBox_ = FormatInt(w.Count + 1);
   CountBoxExit(true);
-  StringGrid1Enter();
+  RefreshGrid();
   // The working copy follows what the grid now shows.
   ReadGridBack(false);
 }
@@ -491,10 +491,10 @@ void LoadGridWindowModel::DeleteChosen(int item) {
   if (item + 1 > w.Count) return;
   deletePosition_ = item + 1;
   CountBoxExit(false);
-  StringGrid1Enter();
+  RefreshGrid();
   countBox_ = FormatInt(w.Count - 1);
   CountBoxExit(true);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
 // ---- Editing ------------------------------------------------------------------------------------

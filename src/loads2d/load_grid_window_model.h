@@ -180,7 +180,7 @@ class LoadGridWindowModel : public ChooserLoadWindow {
   // ---- What the window does ----------------------------------------------------------
   void FormActivate() override;
   virtual void FormDeactivate();
-  void StringGrid1Enter();
+  void RefreshGrid();
   void CountBoxEnter();
   void CountBoxChanged(const std::string& typed);
   virtual void CountBoxExit(bool modified);

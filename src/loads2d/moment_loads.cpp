@@ -147,7 +147,7 @@ std::string MomentGenerationModel::XmLabel() const { return "Xm [" + LengthUnitN
 std::string MomentGenerationModel::MLabel() const { return "M [" + MomentUnitName(job_) + "]"; }
 
 void MomentGenerationModel::Generated() {
-  if (window_ && !window_->Closed()) window_->StringGrid1Enter();
+  if (window_ && !window_->Closed()) window_->RefreshGrid();
   ui_.Show(MessageKind::Information, 1220, Text(1220));
 }
 

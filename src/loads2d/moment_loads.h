@@ -14,7 +14,7 @@ const LoadKindSpec& MomentLoads2D();
 // "kN.m" and the like: the moment unit of the job's units.
 std::string MomentUnitName(const Job& job);
 
-// The moment-load window's model (Form30): typed values go into the working
+// The moment-load window's model (momentLoads2D): typed values go into the working
 // copy at once, and leaving the count box or the window reads every row.
 class MomentLoadWindowModel : public LoadGridWindowModel {
  public:
@@ -22,7 +22,7 @@ class MomentLoadWindowModel : public LoadGridWindowModel {
   void FormActivate() override;
 };
 
-// The moment generation window (Form33).
+// The moment generation window (momentLoadGeneration2D).
 class MomentGenerationModel : public LoadGenerationModel {
  public:
   MomentGenerationModel(const Job& job, UserInterface& ui, MomentLoadWindowModel* window);

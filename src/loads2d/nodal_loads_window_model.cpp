@@ -61,7 +61,7 @@ NodalLoadsWindowModel::NodalLoadsWindowModel(Job& job, ProgramState& state, User
       undo_[ClampedIndex(CurrentCase())].TextEdited(col, row, text);
     if (plot_.IsOpen()) plot_.Repaint();
   };
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
 std::size_t NodalLoadsWindowModel::RowLength() const {
@@ -107,7 +107,7 @@ bool NodalLoadsWindowModel::CanRedo() const {
 
 void NodalLoadsWindowModel::SetGenerationOpen(bool open) {
   generationEnabled_ = !open && job_.NodeCount > 0;
-  if (!open) StringGrid1Enter();
+  if (!open) RefreshGrid();
 }
 
 std::string NodalLoadsWindowModel::GridHint(int col, int row, bool dragLocked) const {
@@ -128,7 +128,7 @@ void NodalLoadsWindowModel::FormActivate() {
   formActive_ = true;
 }
 
-void NodalLoadsWindowModel::StringGrid1Enter() {
+void NodalLoadsWindowModel::RefreshGrid() {
   FollowCaseCount();
   const std::string force = " [" + ForceUnitName(job_) + "]";
   const std::vector<double>& w = working_[ClampedIndex(CurrentCase())];
@@ -154,7 +154,7 @@ void NodalLoadsWindowModel::SelectTab(int index) {
   FollowCaseCount();
   job_.LoadCaseIndex = std::clamp(index, 0, std::max(job_.BaseCaseCount - 1, 0));
   gridRebuilding_ = true;
-  StringGrid1Enter();
+  RefreshGrid();
   gridRebuilding_ = false;
   if (plot_.IsOpen()) {
     plot_.SelectCaseTab(job_.LoadCaseIndex);
@@ -274,7 +274,7 @@ void NodalLoadsWindowModel::PasteFromSpreadsheet() {
         ReadNodalLoadSheets(link_, working_, job_.BaseCaseCount, job_.NodeCount, 3);
     link_.SelectWorksheet(CurrentCase() + 1);
     working_ = std::move(read);
-    StringGrid1Enter();
+    RefreshGrid();
     ui_.Show(MessageKind::Information, 4391, Text(4391));
     link_.SpreadsheetCursorNormal(ui_);
   } catch (...) {
@@ -353,7 +353,7 @@ std::vector<double>& NodalLoadsWindowModel::CurrentCaseLoadsForCopy() {
 
 void NodalLoadsWindowModel::CopyDone() {
   FollowCaseCount();
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
 // ---- Generation -----------------------------------------------------------------------------
@@ -408,7 +408,7 @@ bool NodalGenerationModel::Generate() {
     if (n < 1 || n > job_.NodeCount) continue;
     w[ClampedIndex(3 * (n - 1) + GenerationKind())] = v;
   }
-  window_.StringGrid1Enter();
+  window_.RefreshGrid();
   ui_.Show(MessageKind::Information, 1193, Text(1193));
   return true;
 }

@@ -50,7 +50,7 @@ class NodalLoadsWindowModel : public NodalLoadCopyOwner {
 
   // ---- What the window does ---------------------------------------------------------
   void FormActivate();
-  void StringGrid1Enter();
+  void RefreshGrid();
   void SelectTab(int index);
   void EditorOpened(int col, int row);
   std::string TextEdited(int col, int row, const std::string& typed);
@@ -102,7 +102,7 @@ class NodalLoadsWindowModel : public NodalLoadCopyOwner {
   bool closed_ = false;
 };
 
-// The nodal generation window (Form24).
+// The nodal generation window (nodalLoadGeneration2D).
 class NodalGenerationModel {
  public:
   NodalGenerationModel(Job& job, UserInterface& ui, NodalLoadsWindowModel& window);

@@ -11,7 +11,7 @@ namespace quorv {
 // The kind's part of the shared load grid.
 const LoadKindSpec& PointLoads2D();
 
-// The point-load window's model (Form29). It keeps no typed-value record:
+// The point-load window's model (pointLoads2D). It keeps no typed-value record:
 // every typed value goes into the working copy at once, and leaving the
 // count box or the window reads every row back.
 class PointLoadWindowModel : public LoadGridWindowModel {
@@ -25,7 +25,7 @@ class PointLoadWindowModel : public LoadGridWindowModel {
   void ShowBlankRow(int row) override;
 };
 
-// The point-load generation window (Form32).
+// The point-load generation window (pointLoadGeneration2D).
 class PointGenerationModel : public LoadGenerationModel {
  public:
   PointGenerationModel(const Job& job, UserInterface& ui, PointLoadWindowModel* window);

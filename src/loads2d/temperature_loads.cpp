@@ -211,7 +211,7 @@ std::vector<std::string> TemperatureGenerationModel::ValueLabels() const {
 }
 
 void TemperatureGenerationModel::Generated() {
-  if (window_ && !window_->Closed()) window_->StringGrid1Enter();
+  if (window_ && !window_->Closed()) window_->RefreshGrid();
   ui_.Show(MessageKind::Information, 1249, Text(1249));
 }
 

@@ -17,7 +17,7 @@ const LoadKindSpec& TemperatureLoads2D();
 // "  [°C/m]" or, in the imperial systems, "  [F/ft]" and the like.
 std::string TemperatureGradientUnit(const Job& job);
 
-// The temperature window's model (Form37).
+// The temperature window's model (temperatureLoads2D).
 class TemperatureLoadWindowModel : public LoadGridWindowModel {
  public:
   TemperatureLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
@@ -26,7 +26,7 @@ class TemperatureLoadWindowModel : public LoadGridWindowModel {
   // Reads every row back (beams above BeamCount lowered), then repaints the
   // plot window, also when the grid is not loaded.
   void FormDeactivate() override;
-  void StringGrid1Click() { FormDeactivate(); }
+  void StoreGridOnClick() { FormDeactivate(); }
   // A count above BeamCount is lowered to it with a message.
   void CountBoxExit(bool modified) override;
   void SpinUp() override;
@@ -35,7 +35,7 @@ class TemperatureLoadWindowModel : public LoadGridWindowModel {
   void Cancel() override;
 };
 
-// The temperature generation window (Form38).
+// The temperature generation window (temperatureLoadGeneration2D).
 class TemperatureGenerationModel : public LoadGenerationModel {
  public:
   TemperatureGenerationModel(const Job& job, UserInterface& ui, TemperatureLoadWindowModel* window);

@@ -11,7 +11,7 @@ namespace quorv {
 // The kind's part of the shared load grid.
 const LoadKindSpec& TriangularLoads2D();
 
-// The triangular-load window's model (Form28): typed values go into the
+// The triangular-load window's model (triangularLoads2D): typed values go into the
 // typed-value record and the working copy alike.
 class TriangularLoadWindowModel : public LoadGridWindowModel {
  public:
@@ -22,7 +22,7 @@ class TriangularLoadWindowModel : public LoadGridWindowModel {
   void ShowBlankRow(int row) override;
 };
 
-// The triangular-load generation window (Form34).
+// The triangular-load generation window (triangularLoadGeneration2D).
 class TriangularGenerationModel : public LoadGenerationModel {
  public:
   TriangularGenerationModel(const Job& job, UserInterface& ui, TriangularLoadWindowModel* window);

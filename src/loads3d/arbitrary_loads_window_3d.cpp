@@ -263,15 +263,15 @@ void ArbitraryLoadsWindow3D::FormActivate() {
 
 void ArbitraryLoadsWindow3D::SwitchTab(int index) {
   StoreBeforeSwitch(shownCase_, page_);
-  TabSet1Click(index);
+  ChooseCase(index);
 }
 
 void ArbitraryLoadsWindow3D::SwitchPage(int page) {
   StoreBeforeSwitch(shownCase_, page_);
-  TabbedNotebook1Click(page);
+  ChooseDirection(page);
 }
 
-void ArbitraryLoadsWindow3D::TabSet1Click(int index) {
+void ArbitraryLoadsWindow3D::ChooseCase(int index) {
   job_.LoadCaseIndex = std::clamp(index, 0, std::max(job_.BaseCaseCount - 1, 0));
   refilling_ = true;
   if (ready_) {
@@ -300,9 +300,9 @@ void ArbitraryLoadsWindow3D::TabSet1Click(int index) {
   if (onCaseShown) onCaseShown();
 }
 
-void ArbitraryLoadsWindow3D::TabbedNotebook1Click(int page) {
+void ArbitraryLoadsWindow3D::ChooseDirection(int page) {
   page_ = std::clamp(page, 0, 2);
-  TabSet1Click(CurrentCase());
+  ChooseCase(CurrentCase());
   if (links_.view.IsOpen()) links_.view.SetDirectionGroup(page_);
 }
 

@@ -1,4 +1,4 @@
-// The logic of the 3D arbitrary beam-load window (TForm3DWilBel), without
+// The logic of the 3D arbitrary beam-load window (ArbitraryLoadInputWindow3D), without
 // widgets: per base load case, direction (X, Y, Z) and beam a piecewise
 // linear load of up to ten points, the global-axes flag and the distance to
 // the shear centre, edited in one grid per direction page that shows one
@@ -74,8 +74,8 @@ class ArbitraryLoadsWindow3D {
   // The user chose page `page` (0 X, 1 Y, 2 Z).
   void SwitchPage(int page);
   // The refill of the active page from case `index` (also the 3D window's road).
-  void TabSet1Click(int index);
-  void TabbedNotebook1Click(int page);
+  void ChooseCase(int index);
+  void ChooseDirection(int page);
   int CurrentCase() const;  // 0-based
   int Page() const { return page_; }
 

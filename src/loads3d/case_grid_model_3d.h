@@ -23,9 +23,9 @@ class CaseGridModel3D {
 
   // ---- The case ----------------------------------------------------------------------------
   // The value cells from the current case.
-  virtual void StringGrid1Enter() = 0;
+  virtual void RefreshGrid() = 0;
   // The case of tab `index` becomes current and is shown.
-  virtual void TabSet1Click(int index) = 0;
+  virtual void ChooseCase(int index) = 0;
   int CurrentCase() const;  // 0-based
   std::string CaseLabel() const;
   std::vector<std::string> TabTexts() const;

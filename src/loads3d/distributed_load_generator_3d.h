@@ -1,4 +1,4 @@
-// The logic of the generator of 3D distributed beam loads (TForm107): one
+// The logic of the generator of 3D distributed beam loads (DistributedLoadGenerationWindow3D): one
 // set of loads along X, Y and Z at node I or node J of every beam of a
 // consecutive range, in the case of the distributed-load window's selected
 // tab, with the beams' global-axes flag.

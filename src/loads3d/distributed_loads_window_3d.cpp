@@ -153,7 +153,7 @@ void DistributedLoadsWindow3D::Create() {
   grid_.SetRowCount(std::max(job_.BeamCount, 1) + FirstRow);
   WriteHeaders();
   WriteFixedColumns();
-  TabSet1Click(0);
+  ChooseCase(0);
 }
 
 void DistributedLoadsWindow3D::WriteHeaders() {
@@ -209,7 +209,7 @@ void DistributedLoadsWindow3D::ShowBeamRow(int c, int beam) {
   grid_.SetCell(16, r, GridReal(d.ShearCentreDistZ[ClampedIndex(c)][b], LoadWidth, LoadDecimals));
 }
 
-void DistributedLoadsWindow3D::StringGrid1Enter() {
+void DistributedLoadsWindow3D::RefreshGrid() {
   SizeLoads();
   const int c = CurrentCase();
   grid_.BeginFill();
@@ -226,10 +226,10 @@ void DistributedLoadsWindow3D::UpdateAxesStates() {
   if (onRadiosChanged) onRadiosChanged();
 }
 
-void DistributedLoadsWindow3D::TabSet1Click(int index) {
+void DistributedLoadsWindow3D::ChooseCase(int index) {
   refilling_ = true;
   job_.LoadCaseIndex = std::clamp(index, 0, std::max(job_.BaseCaseCount - 1, 0));
-  StringGrid1Enter();
+  RefreshGrid();
   if (links_.view.IsOpen()) links_.view.SelectCaseTab(CurrentCase());
   history_.SizeTo(job_.BaseCaseCount);
   history_.SwitchTo({CurrentCase(), 0});
@@ -316,7 +316,7 @@ void DistributedLoadsWindow3D::GridToDistributedLoads() {
 }
 
 void DistributedLoadsWindow3D::AfterGeneration() {
-  StringGrid1Enter();
+  RefreshGrid();
   RefreshBeforeConversion();
 }
 
@@ -378,7 +378,7 @@ void DistributedLoadsWindow3D::SetAllAxes(bool global) {
   auto& flags = job_.DistLoads3D.Global[ClampedIndex(CurrentCase())];
   for (int b = 1; b <= job_.BeamCount; ++b) flags[ClampedIndex(b - 1)] = global;
   RefreshBeforeConversion();
-  StringGrid1Enter();
+  RefreshGrid();
   Repaint();
 }
 
@@ -565,7 +565,7 @@ std::optional<std::string> DistributedLoadsWindow3D::TabHint() const {
 // ---- OK and Cancel -----------------------------------------------------------------------------------
 
 bool DistributedLoadsWindow3D::Ok(int selectedTab) {
-  TabSet1Click(selectedTab);
+  ChooseCase(selectedTab);
   SizeLoads();
   links_.items.SetItemEnabled("Controleplots1", true);
   links_.items.SetItemChecked("Staafbelastingen1", true);

@@ -1,4 +1,4 @@
-// The logic of the 3D distributed beam-load window (TForm101), without
+// The logic of the 3D distributed beam-load window (DistributedLoadInputWindow3D), without
 // widgets: per base load case and beam the loads in X, Y and Z at node I and
 // node J, the global-axes flag and the shear-centre distances, edited in one
 // grid that shows one case at a time and writes every edit into the job at
@@ -63,9 +63,9 @@ class DistributedLoadsWindow3D {
   void Create();
   // Columns 2-4, 6-9 and 14-16 of every beam from the current case, and the
   // all-global / all-local states.
-  void StringGrid1Enter();
+  void RefreshGrid();
   // The case of tab `index` becomes current (LoadCaseIndex) and is shown.
-  void TabSet1Click(int index);
+  void ChooseCase(int index);
 
   // ---- Editing ------------------------------------------------------------------------------
   // The grid's events (wired in the constructor): selection, editor opening,

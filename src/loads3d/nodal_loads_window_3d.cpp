@@ -126,8 +126,8 @@ void NodalLoadsWindow3D::FormCreate() {
   generationEnabled_ = job_.NodeCount > 0;
   history_.Clear();
   history_.SizeTo(job_.BaseCaseCount);
-  TabSet1Click(0);
-  StringGrid1Enter();
+  ChooseCase(0);
+  RefreshGrid();
   refreshing_ = false;
   pasteEnabled_ = false;
 }
@@ -140,7 +140,7 @@ void NodalLoadsWindow3D::WriteHeaders() {
   for (int c = 1; c <= 6; ++c) grid_.SetCell(c, 1, c <= 3 ? force : moment);
 }
 
-void NodalLoadsWindow3D::StringGrid1Enter() {
+void NodalLoadsWindow3D::RefreshGrid() {
   grid_.SetRowCount(job_.NodeCount + FirstRow);
   grid_.BeginFill();
   WriteHeaders();
@@ -154,11 +154,11 @@ void NodalLoadsWindow3D::StringGrid1Enter() {
   if (onCaseShown) onCaseShown();
 }
 
-void NodalLoadsWindow3D::TabSet1Click(int index) {
+void NodalLoadsWindow3D::ChooseCase(int index) {
   try {
     job_.LoadCaseIndex = std::clamp(index, 0, std::max(job_.BaseCaseCount - 1, 0));
     refreshing_ = true;
-    StringGrid1Enter();
+    RefreshGrid();
     refreshing_ = false;
     history_.SwitchTo({CurrentCase(), 0});
     if (onHistoryChanged) onHistoryChanged();
@@ -268,7 +268,7 @@ void NodalLoadsWindow3D::PasteFromSpreadsheet() {
 
 bool NodalLoadsWindow3D::Ok(int selectedTab) {
   askOnClose_ = false;
-  TabSet1Click(selectedTab);
+  ChooseCase(selectedTab);
   SizeLoads(1);
   WarnLoadsOnSupports3D(job_, links_.ui);
   links_.items.SetItemEnabled("Controleplots1", true);
@@ -304,7 +304,7 @@ std::vector<double>& NodalLoadsWindow3D::CurrentCaseLoadsForCopy() {
 
 void NodalLoadsWindow3D::CopyDone() {
   FormCreate();
-  StringGrid1Enter();
+  RefreshGrid();
   Repaint();
 }
 
@@ -335,7 +335,7 @@ bool NodalGenerator3D::Generate() {
     if (p < 1 || p > job_.NodeCount) continue;
     row[Ix(6 * (p - 1) + std::clamp(kind, 0, 5))] = v;
   }
-  window_.StringGrid1Enter();
+  window_.RefreshGrid();
   ui_.Show(MessageKind::Information, 3257, Text(3257));
   return true;
 }

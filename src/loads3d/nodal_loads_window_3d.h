@@ -1,4 +1,4 @@
-// The logic of the 3D nodal-load window (TForm100), without widgets: per
+// The logic of the 3D nodal-load window (NodalLoadInputWindow3D), without widgets: per
 // base load case and node the forces along and the moments about the global
 // X, Y and Z axes, edited in one grid that shows one case at a time and
 // writes every edit into the job's NodalLoads at once; and its generator,
@@ -44,9 +44,9 @@ class NodalLoadsWindow3D : public CaseGridModel3D, public NodalLoadCopyOwner {
   // Sizes NodalLoads, takes the Cancel copy, switches to the first case,
   // refills and clears the per-case histories.
   void FormCreate();
-  void StringGrid1Enter() override;
+  void RefreshGrid() override;
   // The case of tab `index` becomes current and is shown (no undo entry).
-  void TabSet1Click(int index) override;
+  void ChooseCase(int index) override;
   std::string Caption() const;
 
   // ---- Editing -------------------------------------------------------------------------------
@@ -100,7 +100,7 @@ class NodalLoadsWindow3D : public CaseGridModel3D, public NodalLoadCopyOwner {
   bool generationEnabled_ = false;
 };
 
-// The generator window (TForm106) over the nodal-load window.
+// The generator window (NodalLoadGenerationWindow3D) over the nodal-load window.
 class NodalGenerator3D {
  public:
   NodalGenerator3D(const Job& job, UserInterface& ui, NodalLoadsWindow3D& window);

@@ -156,7 +156,7 @@ void PointLoadsWindow3D::Create() {
   direction_ = 0;
   StoreAll();
   caseIndex_ = 0;
-  TabSet1Click();
+  ChooseCase();
   ShowCountInBox();
   for (int d = 0; d < 3; ++d) {
     SetRowsForCount(d);
@@ -244,10 +244,10 @@ void PointLoadsWindow3D::ChangeCase(int index) {
     links_.ui.Show(MessageKind::Warning, 4466, Text(4466));
   }
   caseIndex_ = std::clamp(index, 0, std::max(job_.BaseCaseCount - 1, 0));
-  TabSet1Click();
+  ChooseCase();
 }
 
-void PointLoadsWindow3D::TabSet1Click() {
+void PointLoadsWindow3D::ChooseCase() {
   SizeArrays();
   caseIndex_ = std::clamp(caseIndex_, 0, std::max(job_.BaseCaseCount - 1, 0));
   const int c = caseIndex_, d = direction_;
@@ -303,10 +303,10 @@ void PointLoadsWindow3D::ChangeDirection(int page) {
     links_.ui.Show(MessageKind::Warning, 4466, Text(4466));
   }
   direction_ = std::clamp(page, 0, 2);
-  TabbedNotebook1Click();
+  ShowChosenDirection();
 }
 
-void PointLoadsWindow3D::TabbedNotebook1Click() {
+void PointLoadsWindow3D::ShowChosenDirection() {
   const int d = direction_;
   if (links_.view.IsOpen()) links_.view.SetDirectionGroup(d);
   // Undo and redo act on the shown direction's history, but the buttons keep
@@ -333,7 +333,7 @@ bool PointLoadsWindow3D::FormActivate() {
   mobile.ShowGeneratedCases3D = false;
   if (links_.view.IsOpen()) links_.view.SetDirectionGroup(direction_);
   StringGridEnter(direction_);
-  TabbedNotebook1Click();
+  ShowChosenDirection();
   // The generated loads act in global axes: the refresh above clears the
   // radio buttons, so the check comes after it.
   radioGlobal_ = true;
@@ -427,7 +427,7 @@ void PointLoadsWindow3D::StoreShownGridAndRepaint() {
 
 // ---- Count box -----------------------------------------------------------------------------------
 
-void PointLoadsWindow3D::MaskEdit1Exit(bool modified) {
+void PointLoadsWindow3D::ApplyLoadCount(bool modified) {
   SizeArrays();
   const int d = direction_;
   if (modified) {
@@ -459,7 +459,7 @@ void PointLoadsWindow3D::SpinUp() {
   }
   ++n;
   ShowCountInBox();
-  MaskEdit1Exit(false);
+  ApplyLoadCount(false);
   StringGridEnter(direction_);
 }
 
@@ -468,7 +468,7 @@ void PointLoadsWindow3D::SpinDown() {
   std::int32_t& n = CountRef(caseIndex_, direction_);
   if (n > 0) --n;
   ShowCountInBox();
-  MaskEdit1Exit(false);
+  ApplyLoadCount(false);
   StringGridEnter(direction_);
 }
 
@@ -501,7 +501,7 @@ void PointLoadsWindow3D::InsertAt(int position) {
   auto& list = List(caseIndex_, d);
   list.insert(list.begin() + (position - 1), TPuntBel3D{});
   StoreShownGrid();
-  MaskEdit1Exit(false);
+  ApplyLoadCount(false);
 }
 
 void PointLoadsWindow3D::DeleteAt(int position) {
@@ -518,7 +518,7 @@ void PointLoadsWindow3D::DeleteAt(int position) {
   --CountRef(caseIndex_, d);
   StoreShownGrid();
   ShowCountInBox();
-  MaskEdit1Exit(false);
+  ApplyLoadCount(false);
 }
 
 // ---- Global or local ------------------------------------------------------------------------------
@@ -1020,7 +1020,7 @@ bool PointLoadGenerator3D::Generate() {
   list.insert(list.begin() + (start - 1), generated.begin(), generated.end());
   job_.PointLoadCounts3D[c][static_cast<std::size_t>(d)] = count + n;
   window_.SetCountText(GridNumber(count + n, 3));
-  window_.MaskEdit1Exit(false);
+  window_.ApplyLoadCount(false);
   window_.StringGridEnter(d);
   ui_.Show(MessageKind::Information, 1230, Text(1230));
   return true;

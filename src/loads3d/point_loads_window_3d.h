@@ -69,10 +69,10 @@ class PointLoadsWindow3D {
   // case, then the new case is shown.
   void ChangeCase(int index);
   // Refreshes the window for its current case.
-  void TabSet1Click();
+  void ChooseCase();
   // The user chooses page `page`: the three grids are stored, then the page is shown.
   void ChangeDirection(int page);
-  void TabbedNotebook1Click();
+  void ShowChosenDirection();
   // Every direction of the current case into its grid.
   void ShowCaseValues();
   // Activation: after a mobile-load generation shows its first case and
@@ -84,9 +84,9 @@ class PointLoadsWindow3D {
   const InputGrid& Grid(int d) const { return grids_[Z(d)]; }
   // Refill of the grid of direction d from the job (the grid's enter event).
   void StringGridEnter(int d);
-  void StringGrid1Enter() { StringGridEnter(0); }
-  void StringGrid2Enter() { StringGridEnter(1); }
-  void StringGrid3Enter() { StringGridEnter(2); }
+  void RefreshXGrid() { StringGridEnter(0); }
+  void RefreshYGrid() { StringGridEnter(1); }
+  void RefreshZGrid() { StringGridEnter(2); }
   // The focus came into the grid of direction d: what it shows is stored
   // first, so that coming back to a grid never throws typed loads away.
   void GridEntered(int d);
@@ -103,7 +103,7 @@ class PointLoadsWindow3D {
   const std::string& CountText() const { return countText_; }
   void SetCountText(std::string text) { countText_ = std::move(text); }
   // Leaving the box; `modified`: the user changed its text.
-  void MaskEdit1Exit(bool modified);
+  void ApplyLoadCount(bool modified);
   void SpinUp();
   void SpinDown();
 

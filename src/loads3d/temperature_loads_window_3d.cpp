@@ -120,7 +120,7 @@ void TemperatureLoadsWindow3D::FormCreate() {
   openingEntered_ = job_.TempLoadsEntered3D;
   history_.Clear();
   history_.SizeTo(job_.BaseCaseCount);
-  TabSet1Click(0);
+  ChooseCase(0);
   pasteEnabled_ = false;
 }
 
@@ -137,7 +137,7 @@ void TemperatureLoadsWindow3D::WriteHeaders() {
   grid_.EndFill();
 }
 
-void TemperatureLoadsWindow3D::StringGrid1Enter() {
+void TemperatureLoadsWindow3D::RefreshGrid() {
   if (job_.LoadCaseIndex < 0) job_.LoadCaseIndex = 0;
   std::vector<TTempBel3DValues>& row = CaseRow();
   grid_.BeginFill();
@@ -154,10 +154,10 @@ void TemperatureLoadsWindow3D::StringGrid1Enter() {
   if (onCaseShown) onCaseShown();
 }
 
-void TemperatureLoadsWindow3D::TabSet1Click(int index) {
+void TemperatureLoadsWindow3D::ChooseCase(int index) {
   switching_ = true;
   job_.LoadCaseIndex = std::clamp(index, 0, std::max(job_.BaseCaseCount - 1, 0));
-  StringGrid1Enter();
+  RefreshGrid();
   if (links_.view.IsOpen()) links_.view.SelectCaseTab(CurrentCase());
   history_.SizeTo(job_.BaseCaseCount);
   history_.SwitchTo({CurrentCase(), 0});
@@ -312,7 +312,7 @@ void TemperatureLoadsWindow3D::PasteFromSpreadsheet() {
 // ---- Closing -----------------------------------------------------------------------------------------
 
 bool TemperatureLoadsWindow3D::Ok(int selectedTab) {
-  TabSet1Click(selectedTab);
+  ChooseCase(selectedTab);
   bool any = false;
   for (std::size_t c = 0; c < Z(job_.BaseCaseCount) && !any; ++c)
     for (std::size_t b = 0; b < Z(job_.BeamCount) && !any; ++b) {
@@ -352,13 +352,13 @@ void TemperatureLoadsWindow3D::Generate(int first, int last, const TTempBel3DVal
   // Generated loads count as entered: without the flag an emergency close
   // would leave them out of the job file and the calculation.
   MarkEntered();
-  StringGrid1Enter();
+  RefreshGrid();
   Repaint();
 }
 
 void TemperatureLoadsWindow3D::CopyDone() {
   MarkEntered();
-  StringGrid1Enter();
+  RefreshGrid();
   Repaint();
 }
 

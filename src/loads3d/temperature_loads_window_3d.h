@@ -46,9 +46,9 @@ class TemperatureLoadsWindow3D : public CaseGridModel3D {
   // was entered, takes the Cancel copy, writes the grid and shows case 1.
   void FormCreate();
   // The value cells from the current case; a coefficient of 0 becomes 1 in the job.
-  void StringGrid1Enter() override;
+  void RefreshGrid() override;
   // The case of tab `index` becomes current and is shown.
-  void TabSet1Click(int index) override;
+  void ChooseCase(int index) override;
 
   // ---- Editing -------------------------------------------------------------------------------
   void StoreGridToModel() override;

@@ -266,7 +266,7 @@ void GraphicalLoadInput::SetArbitrary(int c, int beam, const ArbitraryLoadState&
 }
 
 void GraphicalLoadInput::RefreshNodalGrid() {
-  if (NodalLoadsWindowModel* grid = w_.Host().NodalGrid()) grid->StringGrid1Enter();
+  if (NodalLoadsWindowModel* grid = w_.Host().NodalGrid()) grid->RefreshGrid();
 }
 
 int GraphicalLoadInput::ArmedNodalComponent() const {

@@ -249,7 +249,7 @@ TEST_F(Quake, CancelReturnsToTheJobAsOpened) {
   EXPECT_FALSE(items.Item("Excentrischeaansluitingen1").enabled);
   // The mass-matrix box writes at once.
   w.Controls().consistentMasses = false;
-  w.CheckBox2Click();
+  w.SetConsistentMasses();
   EXPECT_TRUE(job.LumpedMassMatrix);
   EXPECT_EQ(w.Controls().maxModesLabel, "( <= 6 )");
   w.Cancel();

@@ -248,7 +248,7 @@ TEST_F(Arbitrary, WindDropOnAValueColumn) {
   w.EditorOpened(4, 3);
   w.DoubleClick();
   EXPECT_EQ(w.Grid().Cell(4, 3), "   N");
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   EXPECT_DOUBLE_EQ(Points(0, 2)[7], 1.234);
   EXPECT_DOUBLE_EQ(Points(0, 2)[1], 90.0);
   EXPECT_FALSE(Global(0, 2));

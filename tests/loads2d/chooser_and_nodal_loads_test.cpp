@@ -263,7 +263,7 @@ TEST_F(Nodal, GenerationSetsOneComponentOfTheListedNodes) {
   {
     job.NodeCount = 10;
     SetNodeArrayLengths(job);
-    w->StringGrid1Enter();
+    w->RefreshGrid();
     NodalGenerationModel g(job, ui, *w);
     EXPECT_FALSE(w->GenerationEnabled());
     EXPECT_EQ(g.range, "1-10");

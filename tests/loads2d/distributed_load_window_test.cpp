@@ -81,7 +81,7 @@ TEST_F(Window, GridShowsPositionsNodesLengthsAndFormattedValues) {
   EXPECT_EQ(w->Caption(), Text(2957) + Text(2958));
   {
     ScopedLanguage dutch(1);
-    w->StringGrid1Enter();
+    w->RefreshGrid();
     EXPECT_EQ(g.Cell(8, 3), "  J");
   }
 }
@@ -148,7 +148,7 @@ TEST_F(Window, BeamNumbersSaturateAndNeverWrap) {
   w->Grid().EditorTextEdited(4, 2, "70000");
   w->FormDeactivate();
   EXPECT_EQ(w->Working(0).Beam[0], 70000);
-  w->StringGrid1Enter();  // the rebuild lowers it to the beam count
+  w->RefreshGrid();  // the rebuild lowers it to the beam count
   EXPECT_EQ(w->Working(0).Beam[0], 6);
 }
 

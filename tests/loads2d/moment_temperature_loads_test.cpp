@@ -97,7 +97,7 @@ struct Fixture : ::testing::Test {
   void Type(LoadGridWindowModel& w, const std::vector<std::vector<std::string>>& rows, int first) {
     w.CountBoxChanged(std::to_string(rows.size()));
     w.CountBoxExit(true);
-    w.StringGrid1Enter();
+    w.RefreshGrid();
     for (std::size_t r = 0; r < rows.size(); ++r)
       for (std::size_t c = 0; c < rows[r].size(); ++c) {
         const int col = first + static_cast<int>(c), row = static_cast<int>(r) + 2;
@@ -318,7 +318,7 @@ TEST_F(Fixture, TemperatureCountIsLimitedToTheBeams) {
   EXPECT_EQ(Messages(ui),
             (std::vector<std::string>{"Input not more than  10 TEMPERATURE beam loads."}));
   EXPECT_EQ(w.Working(0).Count, 10);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   w.SpinUp();
   EXPECT_EQ(w.Working(0).Count, 10);
   w.SpinDown();
@@ -424,7 +424,7 @@ TEST_F(Fixture, TemperatureDeactivationLowersBeamsAndRepaints) {
   EXPECT_EQ(w.Grid().Cell(3, 2), "    10");
   EXPECT_EQ(w.Working(0).Beam[0], 14);  // kept until read back
   plot.open = true;
-  w.StringGrid1Click();
+  w.StoreGridOnClick();
   EXPECT_EQ(w.Working(0).Beam[0], 10);
   EXPECT_EQ(plot.calls.back(), "Repaint");
   plot.calls.clear();

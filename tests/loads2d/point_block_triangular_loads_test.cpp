@@ -228,7 +228,7 @@ TEST_F(Windows, GridLayoutAndUnitsOfEachKind) {
     job.UnitSystem.ISO_units = u.iso;
     job.UnitSystem.UnitNo = u.no;
     for (LoadGridWindowModel* m : std::initializer_list<LoadGridWindowModel*>{&point, &tri, &block})
-      m->StringGrid1Enter();
+      m->RefreshGrid();
     EXPECT_EQ((std::vector<std::string>{point.Grid().Cell(3, 1), point.Grid().Cell(5, 1),
                                         point.Grid().Cell(6, 1)}),
               u.point);
@@ -274,7 +274,7 @@ TEST_F(Windows, PointTypingGoesIntoTheWorkingCopyAndEveryRowIsReadBack) {
   const Job before = job;
   w.CountBoxChanged("2");
   w.CountBoxExit(true);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   w.EditorOpened(4, 2);
   w.TextEdited(4, 2, "3");
   w.EditorOpened(5, 2);
@@ -375,7 +375,7 @@ TEST_F(Windows, BlockConversionAgainstHandValues) {
   BlockLoadWindowModel w(job, state, ui, Env());
   w.CountBoxChanged("2");
   w.CountBoxExit(true);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   for (int row : {2, 3}) w.Grid().SetCell(4, row, row == 2 ? "3" : "4");
   w.ReadGridBack(false);
   // Typed after opening: the values the conversion starts from.
@@ -467,7 +467,7 @@ TEST_F(Windows, BlockGenerationDefaultsAndBeamZeroReportedByOk) {
   EXPECT_FALSE(w.generationOpen);
   EXPECT_EQ(w.Working(0).Count, 5);
   EXPECT_EQ(w.Working(0).Beam[1], 0);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   ui.events.clear();
   w.Ok();
   // Position 2: beam 0 corrected, then Xj <= Xi (both 0).
@@ -480,7 +480,7 @@ TEST_F(Windows, WindDropOnTheBlockGrid) {
   BlockLoadWindowModel w(job, state, ui, Env());
   w.CountBoxChanged("3");
   w.CountBoxExit(true);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   for (int row = 2; row <= 4; ++row) {
     w.Grid().SetCell(4, row, "1");
     w.Grid().SetCell(5, row, "1");

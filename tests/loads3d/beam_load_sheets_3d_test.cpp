@@ -48,7 +48,7 @@ TEST_F(DistributedSheets, OneSheetPerCaseAndTheCaseSwitchSelectsIt) {
   j.DistLoads3D.LoadZ[1][2] = {-5.0, -7.0};
   j.DistLoads3D.Global[1][2] = true;
   DistributedLoadsWindow3D& m = Open(std::move(j));
-  m.TabSet1Click(1);
+  m.ChooseCase(1);
   EXPECT_FALSE(m.PasteEnabled());
   sheet.calls.clear();
   m.NaarExcelClick();
@@ -78,7 +78,7 @@ TEST_F(DistributedSheets, OneSheetPerCaseAndTheCaseSwitchSelectsIt) {
   EXPECT_TRUE(has("SetRangeNumberFormat C2 E5 ###0.000"));
   // The case switch selects worksheet k while the sheet is open.
   sheet.calls.clear();
-  m.TabSet1Click(2);
+  m.ChooseCase(2);
   EXPECT_EQ(Selections(sheet), std::vector<std::string>{"3"});
   // A second copy while the sheet is open: 4398 and nothing written.
   sheet.calls.clear();
@@ -145,7 +145,7 @@ TEST_F(ArbitrarySheets, ThreeSheetsPerCaseInTheOrderXYZ) {
   L(1, 2, 3).Points[0] = 1.5;
   L(1, 2, 3).Points[1] = -4.0;
   L(1, 2, 3).Global = true;
-  w.TabSet1Click(1);
+  w.ChooseCase(1);
   sheet.calls.clear();
   w.NaarExcelClick();
   EXPECT_TRUE(ui.events.empty());

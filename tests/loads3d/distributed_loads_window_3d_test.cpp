@@ -90,7 +90,7 @@ TEST_F(WindowModelTest, RowsShowTheCaseWithTheirFormatsAndNoLengthForADamagedBea
   EXPECT_EQ(Cell(10, 3), "");
   EXPECT_EQ(Cell(10, 4), "");
   EXPECT_EQ(Cell(4, 2), "    0.000");
-  m.TabSet1Click(1);
+  m.ChooseCase(1);
   EXPECT_EQ(job.LoadCaseIndex, 1);
   EXPECT_EQ(m.CaseLabel(), "  2");
   EXPECT_EQ(Cell(4, 2), "   -2.500");
@@ -350,10 +350,10 @@ TEST_F(WindowModelTest, UndoRestoresTheCellAndTheModelAtOnce) {
   m.RedoButtonClick();
   EXPECT_EQ(Loads().LoadY[0][1][0], 4.0);
   // The second case has its own history; the refill records nothing.
-  m.TabSet1Click(1);
+  m.ChooseCase(1);
   EXPECT_FALSE(m.History().UndoEnabled());
   Type(4, 2, "7");
-  m.TabSet1Click(0);
+  m.ChooseCase(0);
   EXPECT_TRUE(m.History().UndoEnabled());
   m.UndoButtonClick();
   EXPECT_EQ(Loads().LoadY[0][1][0], 0.0);
@@ -386,7 +386,7 @@ TEST_F(WindowModelTest, UndoGivesBackTheExactValueTheCellHeldBeforeTheEdit) {
   m.RedoButtonClick();
   EXPECT_EQ(Loads().LoadX[0][0][0], 2.0);
   // The other case keeps its own values: the same cell there reads as typed.
-  m.TabSet1Click(1);
+  m.ChooseCase(1);
   Type(2, 2, "    1.235");
   EXPECT_EQ(Loads().LoadX[1][0][0], 1.235);
 }
@@ -394,10 +394,10 @@ TEST_F(WindowModelTest, UndoGivesBackTheExactValueTheCellHeldBeforeTheEdit) {
 TEST_F(WindowModelTest, ACaseSwitchSelectsItsWorksheetAndReportsAFailure) {
   DLW& m = Open(ThreeBeams(3));
   sheet.open = true;
-  m.TabSet1Click(2);
+  m.ChooseCase(2);
   EXPECT_EQ(sheet.calls.back(), "SelectWorksheet 3");
   sheet.selectFails = true;
-  m.TabSet1Click(1);
+  m.ChooseCase(1);
   ASSERT_FALSE(ui.events.empty());
   EXPECT_EQ(ui.events.back().textNo, 4400);
   EXPECT_EQ(job.LoadCaseIndex, 1);
@@ -424,7 +424,7 @@ TEST_F(WindowModelTest, OkSetsTheMenuAndCancelRestoresEveryCase) {
   DLW& m = Open(opened);
   const TVerdeeldeStaafBel3D atOpening = Loads();
   for (int c = 0; c < 3; ++c) {
-    m.TabSet1Click(c);
+    m.ChooseCase(c);
     Type(2 + c, 2 + c, "9");
   }
   EXPECT_EQ(Loads().LoadZ[2][2][0], 9.0);

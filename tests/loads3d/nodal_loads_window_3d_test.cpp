@@ -134,14 +134,14 @@ TEST_F(NodalLoads3DTest, NoBaseCaseGetsOneEmptyCase) {
 
 TEST_F(NodalLoads3DTest, EditsWriteTheShownCaseAndUndoStaysInItsCase) {
   Open(FourNodes());
-  model->TabSet1Click(1);
+  model->ChooseCase(1);
   Type(2, 3, "12.5");  // case 2, node 2, force Y
   EXPECT_DOUBLE_EQ(Load(2, 2, 1), 12.5);
   EXPECT_DOUBLE_EQ(Load(1, 2, 1), 0.0);
   EXPECT_FALSE(view.Only("Repaint").empty());
   EXPECT_TRUE(model->History().UndoEnabled());
 
-  model->TabSet1Click(0);
+  model->ChooseCase(0);
   EXPECT_EQ(view.Only("Tab").back(), "Tab 0");
   EXPECT_FALSE(model->History().UndoEnabled());  // nothing recorded in case 1
   EXPECT_FALSE(model->History().RedoEnabled());
@@ -149,7 +149,7 @@ TEST_F(NodalLoads3DTest, EditsWriteTheShownCaseAndUndoStaysInItsCase) {
   model->UndoButtonClick();
   EXPECT_DOUBLE_EQ(Load(1, 1, 0), 0.0);
   EXPECT_DOUBLE_EQ(Load(2, 2, 1), 12.5);  // case 2 untouched
-  model->TabSet1Click(1);
+  model->ChooseCase(1);
   EXPECT_EQ(model->Grid().Cell(2, 3), "   12.500");
 }
 
@@ -159,12 +159,12 @@ TEST_F(NodalLoads3DTest, CaseSwitchRecordsNothingAndFollowsTheSheet) {
   SetLoad(3, 1, 0, 7.0);
   bool ok = false;
   sheet.OpenSpreadsheetSheet("x", 3, ok, false, ui);
-  model->TabSet1Click(2);
+  model->ChooseCase(2);
   EXPECT_EQ(model->Grid().Cell(1, 2), "    7.000");
   EXPECT_TRUE(model->History().Entries().empty());
   EXPECT_EQ(model->CaseLabel(), "  3");
   sheet.selectFails = true;
-  model->TabSet1Click(0);
+  model->ChooseCase(0);
   EXPECT_EQ(ui.TextNumbers().back(), 4400);
   EXPECT_EQ(job.LoadCaseIndex, 0);  // the switch went on
 }
@@ -172,7 +172,7 @@ TEST_F(NodalLoads3DTest, CaseSwitchRecordsNothingAndFollowsTheSheet) {
 TEST_F(NodalLoads3DTest, DropCopiesTheSixValuesAndEqualWritesTheColumn) {
   Open(FourNodes());
   for (int k = 0; k < 6; ++k) SetLoad(1, 1, k, k + 1.0);
-  model->StringGrid1Enter();
+  model->RefreshGrid();
   ASSERT_TRUE(model->MouseDown(0, 2));
   model->Drop(4);  // node 3
   for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(Load(1, 3, k), k + 1.0);
@@ -192,7 +192,7 @@ TEST_F(NodalLoads3DTest, CancelRestoresEveryCase) {
   j.NodalLoads[1][0] = 9.0;
   Open(std::move(j));
   for (int c = 0; c < 3; ++c) {
-    model->TabSet1Click(c);
+    model->ChooseCase(c);
     Type(1, 2, "5");
     Type(6, 5, "1");
   }
@@ -240,7 +240,7 @@ TEST_F(NodalLoads3DTest, GeneratorWritesTheListedNodesOfTheSelectedCase) {
   SetNodeArrayLengths(j);
   for (auto& s : j.NodeSupports) s.fill(Free);
   Open(std::move(j));
-  model->TabSet1Click(1);
+  model->ChooseCase(1);
   NodalGenerator3D gen(job, ui, *model);
   EXPECT_EQ(gen.range, "1-10");
   gen.value = "0";
@@ -268,7 +268,7 @@ TEST_F(NodalLoads3DTest, GeneratorWritesTheListedNodesOfTheSelectedCase) {
 
 TEST_F(NodalLoads3DTest, CopyGivesTheSourceValuesAndCancelKeepsThem) {
   Open(FourNodes());
-  model->TabSet1Click(1);
+  model->ChooseCase(1);
   Type(1, 3, "1");
   Type(6, 3, "6");  // node 2: Fx 1, Mz 6 in case 2
   NodalLoadCopyModel copy(job, ui, *model);
@@ -342,7 +342,7 @@ TEST_F(NodalLoads3DTest, SpreadsheetCopyAndPasteOfEveryCase) {
   SetLoad(1, 1, 0, 1.0);
   SetLoad(2, 2, 4, 2.0);
   SetLoad(3, 4, 5, 3.0);
-  model->TabSet1Click(1);
+  model->ChooseCase(1);
   model->CopyToSpreadsheet();
   ASSERT_TRUE(sheet.IsSpreadsheetOpen());
   EXPECT_TRUE(model->PasteEnabled());

@@ -114,7 +114,7 @@ TEST_F(PointLoadsWindowTest, CreationShowsCaseOneAndTheFirstCaseChangeStoresWhat
 
   // One load typed into case 1 X reaches the job with the switch to case 2.
   model->SetCountText("1");
-  model->MaskEdit1Exit(true);
+  model->ApplyLoadCount(true);
   Type(4, 2, "1");
   Type(5, 2, "2.5");
   Type(6, 2, "-7");
@@ -312,7 +312,7 @@ TEST_F(PointLoadsWindowTest, CancelRestoresEveryCaseAlsoThoseStoredByCaseChanges
   Put(j, 2, 1, {Load(1, 1, 1), Load(2, 2, 2)});
   Open(std::move(j));
   model->SetCountText("2");
-  model->MaskEdit1Exit(true);
+  model->ApplyLoadCount(true);
   Type(4, 2, "3");
   model->ChangeCase(1);
   model->ChangeDirection(1);
@@ -321,7 +321,7 @@ TEST_F(PointLoadsWindowTest, CancelRestoresEveryCaseAlsoThoseStoredByCaseChanges
   model->ChangeCase(2);
   model->SetAllAxes(true);
   model->SetCountText("5");
-  model->MaskEdit1Exit(true);
+  model->ApplyLoadCount(true);
   ASSERT_NE(job, opening);
   model->RestoreWorkingCopy();
   job.LoadCaseIndex = opening.LoadCaseIndex;  // the shown case, not load data
@@ -414,11 +414,11 @@ TEST_F(PointLoadsWindowTest, TheCountBox) {
   Put(j, 1, 0, {Load(1, 1, 1), Load(2, 2, 2)});
   Open(std::move(j));
   model->SetCountText("1x");
-  model->MaskEdit1Exit(true);
+  model->ApplyLoadCount(true);
   EXPECT_EQ(Count(1, 0), 1);
   EXPECT_EQ(model->Grid(0).RowCount(), 3);
   model->SetCountText("200000");
-  model->MaskEdit1Exit(true);
+  model->ApplyLoadCount(true);
   EXPECT_EQ(Count(1, 0), 1);
   EXPECT_EQ(ui.events.back().textNo, 9470);
   EXPECT_EQ(model->CountText(), "  1");  // the box shows the count that stands
@@ -426,7 +426,7 @@ TEST_F(PointLoadsWindowTest, TheCountBox) {
   EXPECT_EQ(Count(1, 0), 2);
   EXPECT_EQ(model->CountText(), "  2");
   model->SetCountText("none");
-  model->MaskEdit1Exit(true);
+  model->ApplyLoadCount(true);
   EXPECT_EQ(Count(1, 0), 0);
   model->SpinDown();
   EXPECT_EQ(Count(1, 0), 0);

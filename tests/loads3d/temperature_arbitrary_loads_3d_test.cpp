@@ -166,8 +166,8 @@ TEST_F(TemperatureWindow, ATypedZeroCoefficientIsStoredAndShownAsOneAfterTheRefi
   TemperatureLoadsWindow3D& w = Open(FourBeams(2));
   Type(4, 3, "0");
   EXPECT_EQ(job.TempLoads3D[0][1].Expansion, 0.0);
-  w.TabSet1Click(1);
-  w.TabSet1Click(0);
+  w.ChooseCase(1);
+  w.ChooseCase(0);
   EXPECT_EQ(w.Grid().Cell(4, 3), "  1.0000");
   EXPECT_EQ(job.TempLoads3D[0][1].Expansion, 1.0);
 }
@@ -181,7 +181,7 @@ TEST_F(TemperatureWindow, OkSetsTheFlagByMeansAndGradientsOnly) {
   EXPECT_TRUE(items.ItemChecked("Staafbelastingen1"));
 
   TemperatureLoadsWindow3D& again = Open(job);
-  again.TabSet1Click(1);
+  again.ChooseCase(1);
   Type(3, 4, "0.5");
   EXPECT_TRUE(again.Ok(1));
   EXPECT_TRUE(job.TempLoadsEntered3D);
@@ -214,7 +214,7 @@ TEST_F(TemperatureWindow, CancelGivesBackTheOpeningJobFlagIncluded) {
   for (auto& row : opening.TempLoads3D)
     for (auto& v : row) v.Expansion = 0.0;
   Type(1, 2, "15");
-  w.TabSet1Click(1);
+  w.ChooseCase(1);
   Type(2, 3, "3");
   EXPECT_TRUE(job.TempLoadsEntered3D);
   w.RestoreOpeningCopy();
@@ -241,10 +241,10 @@ TEST_F(TemperatureWindow, GeneratorRefusesBadRanges) {
 TEST_F(TemperatureWindow, UndoInOneCaseLeavesTheOther) {
   TemperatureLoadsWindow3D& w = Open(FourBeams(2));
   Type(1, 2, "7");
-  w.TabSet1Click(1);
+  w.ChooseCase(1);
   EXPECT_FALSE(w.History().UndoEnabled());
   Type(1, 2, "9");
-  w.TabSet1Click(0);
+  w.ChooseCase(0);
   EXPECT_TRUE(w.History().UndoEnabled());
   w.UndoButtonClick();
   EXPECT_EQ(job.TempLoads3D[0][0].MeanX, 0.0);
@@ -329,7 +329,7 @@ TEST_F(DistGenerator, TheTargetIsTheCaseShownNowAndRangesAreChecked) {
   Open(FourBeams(3));
   DistributedLoadGenerator3D gen = Generator();
   EXPECT_EQ(gen.CaseLabel(), "  1");
-  model->TabSet1Click(2);
+  model->ChooseCase(2);
   EXPECT_EQ(gen.CaseLabel(), "  3");
   gen.qx = "2";
   ASSERT_TRUE(gen.Generate());

@@ -233,18 +233,19 @@ void TAardbevingsBelasting::BuildControls() {
     connect(e, &QLineEdit::editingFinished, this, [this] { RefreshSpectrumPlot(true); });
   connect(CheckBox1, &QCheckBox::clicked, this, [this] {
     ControlsToModel();
-    model_->CheckBox1Click();
+    model_->SetEarthquakeSwitchedOn();
     CheckBox3->setEnabled(model_->Controls().extendedOutputEnabled);
   });
   connect(CheckBox2, &QCheckBox::clicked, this, [this] {
     ControlsToModel();
-    model_->CheckBox2Click();
+    model_->SetConsistentMasses();
     ModelToControls();
   });
-  connect(ok, &QPushButton::clicked, this, &TAardbevingsBelasting::BitBtn1Click);
-  connect(cancel, &QPushButton::clicked, this, &TAardbevingsBelasting::BitBtn2Click);
-  connect(spectrumButton, &QPushButton::clicked, this, &TAardbevingsBelasting::BitBtn4Click);
-  connect(adjustButton, &QPushButton::clicked, this, &TAardbevingsBelasting::BitBtn5Click);
+  connect(ok, &QPushButton::clicked, this, &TAardbevingsBelasting::AcceptEarthquakeSettings);
+  connect(cancel, &QPushButton::clicked, this, &TAardbevingsBelasting::CancelChanges);
+  connect(spectrumButton, &QPushButton::clicked, this, &TAardbevingsBelasting::PlotDesignSpectrum);
+  connect(adjustButton, &QPushButton::clicked, this,
+          &TAardbevingsBelasting::OpenSpectrumParameters);
 }
 
 void TAardbevingsBelasting::ModelToControls() {
@@ -321,17 +322,17 @@ bool TAardbevingsBelasting::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TAardbevingsBelasting::BitBtn1Click() {
+void TAardbevingsBelasting::AcceptEarthquakeSettings() {
   ControlsToModel();
   if (model_->Ok()) CloseWindowFrame(this);
 }
 
-void TAardbevingsBelasting::BitBtn2Click() {
+void TAardbevingsBelasting::CancelChanges() {
   model_->Cancel();
   CloseWindowFrame(this);
 }
 
-void TAardbevingsBelasting::BitBtn4Click() {
+void TAardbevingsBelasting::PlotDesignSpectrum() {
   StoreEarthquakeControls();
   if (PlotSpectrum) {
     QWidget* old = WindowFrameOf(PlotSpectrum);
@@ -342,7 +343,7 @@ void TAardbevingsBelasting::BitBtn4Click() {
   CreatePlot()->BuildSpectrumCurve();
 }
 
-void TAardbevingsBelasting::BitBtn5Click() {
+void TAardbevingsBelasting::OpenSpectrumParameters() {
   if (AardBSpectrum) return;
   auto* w = new TAardBSpectrum(*context_.job, *context_.ui);
   AardBSpectrum = w;
@@ -418,11 +419,11 @@ TAardBSpectrum::TAardBSpectrum(Job& job, UserInterface& ui, QWidget* parent)
   all->addWidget(Label(this, "LabelEffect12", TextQ(436)));
   all->addLayout(files);
   all->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &TAardBSpectrum::BitBtn1Click);
-  connect(cancel, &QPushButton::clicked, this, &TAardBSpectrum::BitBtn2Click);
+  connect(ok, &QPushButton::clicked, this, &TAardBSpectrum::AcceptUserSpectrum);
+  connect(cancel, &QPushButton::clicked, this, &TAardBSpectrum::CancelAndClose);
   connect(defaults, &QPushButton::clicked, this, &TAardBSpectrum::ShowDefaultSpectrum);
-  connect(load, &QPushButton::clicked, this, &TAardBSpectrum::BitBtn5Click);
-  connect(save, &QPushButton::clicked, this, &TAardBSpectrum::BitBtn6Click);
+  connect(load, &QPushButton::clicked, this, &TAardBSpectrum::OpenSpectrumFile);
+  connect(save, &QPushButton::clicked, this, &TAardBSpectrum::SaveSpectrumFile);
   ShowUserSpectrum();
   setFixedSize(sizeHint());
 }
@@ -468,13 +469,15 @@ void TAardBSpectrum::StoreUserSpectrum() {
   }
 }
 
-void TAardBSpectrum::BitBtn1Click() {
+void TAardBSpectrum::AcceptUserSpectrum() {
   StoreUserSpectrum();
   if (PlotSpectrum && AardbevingsBelasting) AardbevingsBelasting->RefreshSpectrumPlot(true);
   CloseWindowFrame(this);
 }
 
-void TAardBSpectrum::BitBtn2Click() { CloseWindowFrame(this); }
+void TAardBSpectrum::CancelAndClose() {
+  CloseWindowFrame(this);
+}
 
 namespace {
 
@@ -487,13 +490,13 @@ FileDialogRequest SpectrumRequest(int filterText) {
 
 }  // namespace
 
-void TAardBSpectrum::BitBtn5Click() {
+void TAardBSpectrum::OpenSpectrumFile() {
   const auto chosen = LoadCaseFileDialogs()(false, SpectrumRequest(4806), ui_, this);
   if (!chosen) return;
   if (LoadSpectrumParameters(*chosen, job_.Earthquake, ui_)) ShowUserSpectrum();
 }
 
-void TAardBSpectrum::BitBtn6Click() {
+void TAardBSpectrum::SaveSpectrumFile() {
   const auto chosen = LoadCaseFileDialogs()(true, SpectrumRequest(4807), ui_, this);
   if (!chosen) return;
   StoreUserSpectrum();
@@ -580,11 +583,11 @@ TPlotSpectrum::TPlotSpectrum(Job& job, UserInterface& ui, QWidget* parent)
   BitBtn3 = Button(this, "BitBtn3", TextQ(363));
   BitBtn1 = Button(this, "BitBtn1", TextQ(364));
   Image5 = Label(this, "Image5", QStringLiteral("\u25e2"));
-  connect(copy, &QPushButton::clicked, this, &TPlotSpectrum::SpeedButton5Click);
-  connect(print, &QPushButton::clicked, this, &TPlotSpectrum::SpeedButton3Click);
-  connect(SpeedButton1, &QPushButton::clicked, this, &TPlotSpectrum::SpeedButton1Click);
-  connect(SpeedButton2, &QPushButton::clicked, this, &TPlotSpectrum::SpeedButton2Click);
-  connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { TabSet1Click(); });
+  connect(copy, &QPushButton::clicked, this, &TPlotSpectrum::CopyPlotToClipboard);
+  connect(print, &QPushButton::clicked, this, &TPlotSpectrum::PrintSpectrum);
+  connect(SpeedButton1, &QPushButton::clicked, this, &TPlotSpectrum::ZoomIn);
+  connect(SpeedButton2, &QPushButton::clicked, this, &TPlotSpectrum::ZoomOut);
+  connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { ShowChosenSpectrumTab(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { CloseWindowFrame(this); });
   setMinimumSize(260, 260);
   resize(507, 590);
@@ -606,7 +609,7 @@ bool TPlotSpectrum::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TPlotSpectrum::TabSet1Click() {
+void TPlotSpectrum::ShowChosenSpectrumTab() {
   if (AardbevingsBelasting)
     AardbevingsBelasting->RefreshSpectrumPlot(false);
   else
@@ -670,9 +673,11 @@ void TPlotSpectrum::ZoomStep() {
   ApplyZoom();
 }
 
-void TPlotSpectrum::SpeedButton1Click() { ZoomStep(); }
+void TPlotSpectrum::ZoomIn() {
+  ZoomStep();
+}
 
-void TPlotSpectrum::SpeedButton2Click() {
+void TPlotSpectrum::ZoomOut() {
   zoomFactor_ /= 1.15;
   if (zoomFactor_ < 1.0) zoomFactor_ = 1.0;
   if (zoomFactor_ > 1.0) {
@@ -685,7 +690,7 @@ void TPlotSpectrum::SpeedButton2Click() {
   }
 }
 
-void TPlotSpectrum::SpeedButton5Click() {
+void TPlotSpectrum::CopyPlotToClipboard() {
   const QImage image = sp_XYPlot1->Render();
   auto* data = new QMimeData;
   data->setImageData(image);
@@ -708,7 +713,7 @@ void TPlotSpectrum::SpeedButton5Click() {
   if (AppSettings().SoundOnWarnings) ui_.Beep();
 }
 
-void TPlotSpectrum::SpeedButton3Click() {
+void TPlotSpectrum::PrintSpectrum() {
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;

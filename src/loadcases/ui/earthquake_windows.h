@@ -55,10 +55,10 @@ class TAardbevingsBelasting : public QWidget {
   // The first activation shows the notice.
   void FormActivate();
 
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // design spectrum
-  void BitBtn5Click();  // spectrum parameters
+  void AcceptEarthquakeSettings();  // OK
+  void CancelChanges();             // Cancel
+  void PlotDesignSpectrum();        // design spectrum
+  void OpenSpectrumParameters();    // spectrum parameters
 
   QButtonGroup* RadioGroup2 = nullptr;  // ground type
   QButtonGroup* RadioGroup1 = nullptr;  // spectrum type
@@ -98,10 +98,10 @@ class TAardBSpectrum : public QWidget {
   void ShowUserSpectrum();
   void ShowDefaultSpectrum();  // after question 2209
   void StoreUserSpectrum();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn5Click();  // load input
-  void BitBtn6Click();  // save input
+  void AcceptUserSpectrum();  // OK
+  void CancelAndClose();      // Cancel
+  void OpenSpectrumFile();    // load input
+  void SaveSpectrumFile();    // save input
 
   InputGridView* StringGrid1 = nullptr;
   InputGridView* StringGrid2 = nullptr;
@@ -152,11 +152,11 @@ class TPlotSpectrum : public QWidget {
   // The window's own activation (the curve is built again).
   void FormActivate();
   double ZoomFactor() const { return zoomFactor_; }
-  void SpeedButton1Click();  // zoom in
-  void SpeedButton2Click();  // zoom out
-  void SpeedButton3Click();  // print
-  void SpeedButton5Click();  // copy
-  void TabSet1Click();
+  void ZoomIn();               // zoom in
+  void ZoomOut();              // zoom out
+  void PrintSpectrum();        // print
+  void CopyPlotToClipboard();  // copy
+  void ShowChosenSpectrumTab();
 
   QLabel* Label1 = nullptr;  // zoom factor
   QPushButton* SpeedButton1 = nullptr;

@@ -29,7 +29,7 @@
 
 namespace quorv {
 
-QPointer<TForm15> Form15;
+QPointer<BaseLoadCasesWindow> baseLoadCases;
 QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;
 
 LoadCaseFileDialog& LoadCaseFileDialogs() {
@@ -62,9 +62,9 @@ void RefreshTemplateWindows() {
     QVSBelastingCombinaties->ShowCountBox();
     QVSBelastingCombinaties->Refresh();
   }
-  if (Form15) {
-    Form15->ShowCountBox();
-    Form15->Refresh();
+  if (baseLoadCases) {
+    baseLoadCases->ShowCountBox();
+    baseLoadCases->Refresh();
   }
 }
 
@@ -79,7 +79,7 @@ void SaveTemplate(Job& job, UserInterface& ui, QWidget* parent) {
 void LoadTemplate(Job& job, UserInterface& ui, QWidget* parent) {
   const auto chosen = LoadCaseFileDialogs()(false, TemplateRequest(4612), ui, parent);
   if (!chosen) return;
-  if (LoadLoadCaseTemplate(job, ui, *chosen, Form15 ? &Form15->Model() : nullptr,
+  if (LoadLoadCaseTemplate(job, ui, *chosen, baseLoadCases ? &baseLoadCases->Model() : nullptr,
                            QVSBelastingCombinaties ? &QVSBelastingCombinaties->Model() : nullptr))
     RefreshTemplateWindows();
 }
@@ -98,7 +98,8 @@ CombinationsWindowModel* OpenCombinations() {
 
 // ---- Base load cases ------------------------------------------------------------------
 
-TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* parent)
+BaseLoadCasesWindow::BaseLoadCasesWindow(Job& job, UserInterface& ui, ShellWindow& items,
+                                         QWidget* parent)
     : QWidget(parent), job_(job), ui_(ui) {
   setObjectName("Form15");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -135,8 +136,8 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   auto* saveTemplate = CaseWindowButton(this, "BitBtn4", TextQ(4615));
   loadTemplate->setToolTip(TextQ(3180));
   saveTemplate->setToolTip(TextQ(3180));
-  connect(loadTemplate, &QPushButton::clicked, this, &TForm15::BitBtn5Click);
-  connect(saveTemplate, &QPushButton::clicked, this, &TForm15::BitBtn4Click);
+  connect(loadTemplate, &QPushButton::clicked, this, &BaseLoadCasesWindow::OpenTemplateFile);
+  connect(saveTemplate, &QPushButton::clicked, this, &BaseLoadCasesWindow::SaveTemplateFile);
   connect(ok, &QPushButton::clicked, this, [this] {
     model_->Ok();
     Refresh();
@@ -167,7 +168,7 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   Refresh();
 }
 
-void TForm15::showEvent(QShowEvent* event) {
+void BaseLoadCasesWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The names are typed next: Tab goes from the count into the grid, not on
   // to the spin buttons and OK, where the next Return would close the
@@ -176,36 +177,40 @@ void TForm15::showEvent(QShowEvent* event) {
   QWidget::setTabOrder(count_->Edit(), view_);
 }
 
-TForm15::~TForm15() {
-  if (Form15 == this) Form15 = nullptr;
+BaseLoadCasesWindow::~BaseLoadCasesWindow() {
+  if (baseLoadCases == this) baseLoadCases = nullptr;
   DeleteGridViews(this);  // before the model they show, unless already gone
   view_ = nullptr;
 }
 
-void TForm15::BitBtn4Click() { SaveTemplate(job_, ui_, this); }
-void TForm15::BitBtn5Click() { LoadTemplate(job_, ui_, this); }
+void BaseLoadCasesWindow::SaveTemplateFile() {
+  SaveTemplate(job_, ui_, this);
+}
+void BaseLoadCasesWindow::OpenTemplateFile() {
+  LoadTemplate(job_, ui_, this);
+}
 
-void TForm15::ShowCountBox() {
+void BaseLoadCasesWindow::ShowCountBox() {
   count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
 }
 
-void TForm15::Refresh() {
+void BaseLoadCasesWindow::Refresh() {
   view_->RefreshAll();
   earthquake_->setText(QString::fromStdString(model_->EarthquakeLabel()));
   earthquake_->setVisible(model_->EarthquakeExtraCase() != 0);
 }
 
-void TForm15::resizeEvent(QResizeEvent* event) {
+void BaseLoadCasesWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (size() != QSize(549, 372)) resize(549, 372);
 }
 
-void TForm15::closeEvent(QCloseEvent* event) {
+void BaseLoadCasesWindow::closeEvent(QCloseEvent* event) {
   if (!model_->RequestClose()) {
     event->ignore();
     return;
   }
-  if (Form15 == this) Form15 = nullptr;
+  if (baseLoadCases == this) baseLoadCases = nullptr;
   event->accept();
 }
 
@@ -248,8 +253,8 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
   auto* saveTemplate = CaseWindowButton(this, "BitBtn4", TextQ(4615));
   loadTemplate->setToolTip(TextQ(3180));
   saveTemplate->setToolTip(TextQ(3180));
-  connect(loadTemplate, &QPushButton::clicked, this, &TQVSBelastingCombinaties::BitBtn5Click);
-  connect(saveTemplate, &QPushButton::clicked, this, &TQVSBelastingCombinaties::BitBtn4Click);
+  connect(loadTemplate, &QPushButton::clicked, this, &TQVSBelastingCombinaties::OpenTemplateFile);
+  connect(saveTemplate, &QPushButton::clicked, this, &TQVSBelastingCombinaties::SaveTemplateFile);
   connect(ok, &QPushButton::clicked, this, [this] { model_->Ok(); });
   connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
   model_->onClose = [this] { CloseWindowFrame(this); };
@@ -283,8 +288,12 @@ TQVSBelastingCombinaties::~TQVSBelastingCombinaties() {
   view_ = nullptr;
 }
 
-void TQVSBelastingCombinaties::BitBtn4Click() { SaveTemplate(job_, ui_, this); }
-void TQVSBelastingCombinaties::BitBtn5Click() { LoadTemplate(job_, ui_, this); }
+void TQVSBelastingCombinaties::SaveTemplateFile() {
+  SaveTemplate(job_, ui_, this);
+}
+void TQVSBelastingCombinaties::OpenTemplateFile() {
+  LoadTemplate(job_, ui_, this);
+}
 
 void TQVSBelastingCombinaties::ShowCountBox() {
   count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
@@ -322,12 +331,12 @@ void InstallLoadCaseWindows(WindowHost& main, Job& job, ProgramState& state, Use
   WindowHost* m = &main;
   main.RegisterItemCommand("Basisbelastinggevallen1", JobKinds::Both, [m, &job, &state, &ui] {
       m->Items().SetItemEnabled("Basisbelastinggevallen1", false);
-      if (Form15) {
-        Form15->Model().Cancel();
-        CloseWindowFrame(Form15);
+      if (baseLoadCases) {
+        baseLoadCases->Model().Cancel();
+        CloseWindowFrame(baseLoadCases);
       }
-      auto* w = new TForm15(job, ui, m->Items());
-      Form15 = w;
+      auto* w = new BaseLoadCasesWindow(job, ui, m->Items());
+      baseLoadCases = w;
       m->PlaceChildWindow(w);
       state.JobSaved = false;
     });

@@ -1,4 +1,4 @@
-// The base-load-case window (Form15) and the load-combination window
+// The base-load-case window (baseLoadCases) and the load-combination window
 // (QVSBelastingCombinaties) over their models, and the two main-menu
 // commands that open them.
 #pragma once
@@ -25,15 +25,15 @@ class InputGridView;
 class WindowHost;
 struct ProgramState;
 
-class TForm15 : public QWidget {
+class BaseLoadCasesWindow : public QWidget {
   Q_OBJECT
  public:
-  TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* parent = nullptr);
-  ~TForm15() override;
+  BaseLoadCasesWindow(Job& job, UserInterface& ui, ShellWindow& items, QWidget* parent = nullptr);
+  ~BaseLoadCasesWindow() override;
   BaseCasesWindowModel& Model() { return *model_; }
   void Refresh();
-  void BitBtn4Click();  // save template
-  void BitBtn5Click();  // load template
+  void SaveTemplateFile();  // save template
+  void OpenTemplateFile();  // load template
   void ShowCountBox();
 
  protected:
@@ -59,8 +59,8 @@ class TQVSBelastingCombinaties : public QWidget {
   ~TQVSBelastingCombinaties() override;
   CombinationsWindowModel& Model() { return *model_; }
   void Refresh();
-  void BitBtn4Click();  // save template
-  void BitBtn5Click();  // load template
+  void SaveTemplateFile();  // save template
+  void OpenTemplateFile();  // load template
   // The count box shown again from the model.
   void ShowCountBox();
 
@@ -86,7 +86,7 @@ LoadCaseFileDialog& LoadCaseFileDialogs();
 // folder, else the program's own.
 std::string LoadCaseDialogFolder();
 
-extern QPointer<TForm15> Form15;
+extern QPointer<BaseLoadCasesWindow> baseLoadCases;
 extern QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;
 
 // Connects "Base loads" and "Load Combinations" of the main window.

@@ -282,7 +282,7 @@ void TECWindbelasting::BuildControls() {
   SpeedButton2->setObjectName("SpeedButton2");
   SpeedButton2->setText("...");
   gf->addWidget(SpeedButton2, 0, 2);
-  connect(SpeedButton2, &QToolButton::clicked, this, &TECWindbelasting::SpeedButton2Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TECWindbelasting::OpenStructuralFactorWindow);
 
   QGroupBox* pressures = group(4287, "StaticText6");
   auto* gw = new QGridLayout(pressures);
@@ -364,7 +364,7 @@ void TECWindbelasting::ShowModel() {
            model_.StructuralFactorOpen() ? BoxKind::Computed : BoxKind::Input);
 }
 
-void TECWindbelasting::SpeedButton2Click() {
+void TECWindbelasting::OpenStructuralFactorWindow() {
   if (BepalingCsCd) return;
   BepalingCsCd = new TBepalingCsCd(*this, context_);
   PlaceGeneratorWindow(context_, BepalingCsCd);

@@ -55,7 +55,7 @@ class TECWindbelasting : public QWidget {
   // The model's texts into the boxes (only where they differ).
   void ShowModel();
   // SpeedButton2: the structural-factor window, when none is open.
-  void SpeedButton2Click();
+  void OpenStructuralFactorWindow();
 
   std::array<QLineEdit*, WindBoxCount> Edit{};
   QComboBox* ComboBox1 = nullptr;  // terrain category

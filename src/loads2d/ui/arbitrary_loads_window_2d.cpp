@@ -27,7 +27,7 @@
 
 namespace quorv {
 
-QPointer<TForm89> Form89;
+QPointer<ArbitraryLoadsWindow2D> arbitraryLoads2D;
 
 namespace {
 
@@ -60,7 +60,8 @@ class ArbitraryGridView : public InputGridView {
 
 // ---- Arbitrary loads ------------------------------------------------------------------------
 
-TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
+ArbitraryLoadsWindow2D::ArbitraryLoadsWindow2D(const LoadWindowsContext& c,
+                                               BeamLoadChooserLink* chooser, QWidget* parent)
     : QWidget(parent), c_(c) {
   setObjectName("Form89");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -85,7 +86,7 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
     return Q(model_->GridHint(col, row));
   };
   UndoRedoKeys(*view_, *model_, [this] { Refresh(); });
-  view_->onEnter = [this] { model_->StringGrid1Enter(); };
+  view_->onEnter = [this] { model_->RefreshGrid(); };
   // A wind result dragged from the wind-load window.
   view_->externalDropType = QLatin1String(LoadValueMimeType);
   view_->acceptsExternalDrop = [this](int col, int row) { return model_->AcceptsDrop(col, row); };
@@ -163,13 +164,13 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm89::~TForm89() {
+ArbitraryLoadsWindow2D::~ArbitraryLoadsWindow2D() {
   DeleteSatellitesAndGridViews(this);
   CloseBeamLoadCopyWindowOf(this);
-  if (Form89 == this) Form89 = nullptr;
+  if (arbitraryLoads2D == this) arbitraryLoads2D = nullptr;
 }
 
-void TForm89::Refresh() {
+void ArbitraryLoadsWindow2D::Refresh() {
   setWindowTitle(Q(model_->Caption()));
   view_->RefreshAll();
   // The flag colours are data of the cells.
@@ -191,33 +192,34 @@ void TForm89::Refresh() {
   paste_->setEnabled(model_->PasteEnabled());
 }
 
-bool TForm89::event(QEvent* e) {
+bool ArbitraryLoadsWindow2D::event(QEvent* e) {
   FollowActivation(this, e, model_.get(), [this] { Refresh(); });
   return QWidget::event(e);
 }
 
-void TForm89::closeEvent(QCloseEvent* event) {
+void ArbitraryLoadsWindow2D::closeEvent(QCloseEvent* event) {
   if (!model_->RequestClose()) {
     event->ignore();
     return;
   }
   CloseBeamLoadCopyWindowOf(this);
-  if (Form25) Form25->Model().SetWindow(ArbitraryLoadsWindowModel::ChooserKind, nullptr);
-  if (Form89 == this) Form89 = nullptr;
+  if (beamLoadChooser2D)
+    beamLoadChooser2D->Model().SetWindow(ArbitraryLoadsWindowModel::ChooserKind, nullptr);
+  if (arbitraryLoads2D == this) arbitraryLoads2D = nullptr;
   event->accept();
 }
 
 bool OpenArbitraryLoadWindow2D(int kind, const LoadWindowsContext& c, BeamLoadChooserModel& chooser) {
   if (kind != ArbitraryLoadsWindowModel::ChooserKind) return false;
-  auto* f = new TForm89(c, &chooser);
-  Form89 = f;
+  auto* f = new ArbitraryLoadsWindow2D(c, &chooser);
+  arbitraryLoads2D = f;
   chooser.SetWindow(kind, &f->Model());
   c.host.PlaceChildWindow(f);
   return true;
 }
 
 void CloseArbitraryLoadWindow2D() {
-  if (Form89) CloseWindowFrame(Form89);
+  if (arbitraryLoads2D) CloseWindowFrame(arbitraryLoads2D);
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The arbitrary-load window of a 2D job (Form89), opened by the beam-load
+// The arbitrary-load window of a 2D job (arbitraryLoads2D), opened by the beam-load
 // chooser.
 #pragma once
 
@@ -16,11 +16,12 @@ namespace quorv {
 class InputGridView;
 class InputWindowHost;
 
-class TForm89 : public QWidget {
+class ArbitraryLoadsWindow2D : public QWidget {
   Q_OBJECT
  public:
-  TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
-  ~TForm89() override;
+  ArbitraryLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                         QWidget* parent = nullptr);
+  ~ArbitraryLoadsWindow2D() override;
   ArbitraryLoadsWindowModel& Model() { return *model_; }
   InputGridView* View() const { return view_; }
   void Refresh();
@@ -41,7 +42,7 @@ class TForm89 : public QWidget {
   QPushButton* paste_ = nullptr;
 };
 
-extern QPointer<TForm89> Form89;
+extern QPointer<ArbitraryLoadsWindow2D> arbitraryLoads2D;
 
 // Creates the window of chooser kind 7 owned by the chooser; false for
 // another kind.

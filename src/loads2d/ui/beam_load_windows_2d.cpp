@@ -19,12 +19,12 @@
 
 namespace quorv {
 
-QPointer<TForm27> Form27;
-QPointer<TForm28> Form28;
-QPointer<TForm29> Form29;
-QPointer<TForm32> Form32;
-QPointer<TForm34> Form34;
-QPointer<TForm36> Form36;
+QPointer<BlockLoadsWindow2D> blockLoads2D;
+QPointer<TriangularLoadsWindow2D> triangularLoads2D;
+QPointer<PointLoadsWindow2D> pointLoads2D;
+QPointer<PointLoadGenerationWindow2D> pointLoadGeneration2D;
+QPointer<TriangularLoadGenerationWindow2D> triangularLoadGeneration2D;
+QPointer<BlockLoadGenerationWindow2D> blockLoadGeneration2D;
 
 namespace {
 
@@ -79,7 +79,8 @@ void LoadGenerationWindow::Build(LoadGenerationModel& model, int caption,
   form->addLayout(buttons, row + 1, 0, 1, 2);
 }
 
-TForm36::TForm36(const Job& job, UserInterface& ui, TForm27* owner)
+BlockLoadGenerationWindow2D::BlockLoadGenerationWindow2D(const Job& job, UserInterface& ui,
+                                                         BlockLoadsWindow2D* owner)
     : LoadGenerationWindow(owner),
       model_(std::make_unique<BlockGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
@@ -90,19 +91,23 @@ TForm36::TForm36(const Job& job, UserInterface& ui, TForm27* owner)
   if (owner_) owner_->Refresh();
 }
 
-TForm36::~TForm36() {
-  if (Form36 == this) Form36 = nullptr;
+BlockLoadGenerationWindow2D::~BlockLoadGenerationWindow2D() {
+  if (blockLoadGeneration2D == this) blockLoadGeneration2D = nullptr;
   model_.reset();  // gives the block grid back
   if (owner_) owner_->Refresh();
 }
 
 // The window goes after every press, generated or not.
-void TForm36::AfterGenerate(bool) { close(); }
+void BlockLoadGenerationWindow2D::AfterGenerate(bool) {
+  close();
+}
 
-TForm34::TForm34(const Job& job, UserInterface& ui, TForm28* owner)
+TriangularLoadGenerationWindow2D::TriangularLoadGenerationWindow2D(const Job& job,
+                                                                   UserInterface& ui,
+                                                                   TriangularLoadsWindow2D* owner)
     : LoadGenerationWindow(owner),
-      model_(std::make_unique<TriangularGenerationModel>(job, ui,
-                                                         owner ? &owner->Model() : nullptr)),
+      model_(
+          std::make_unique<TriangularGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
   setObjectName("Form34");
   Build(*model_, 960, {Q(model_->XtopLabel()), Q(model_->QtopLabel())});
@@ -110,17 +115,18 @@ TForm34::TForm34(const Job& job, UserInterface& ui, TForm28* owner)
   if (owner_) owner_->Refresh();
 }
 
-TForm34::~TForm34() {
-  if (Form34 == this) Form34 = nullptr;
+TriangularLoadGenerationWindow2D::~TriangularLoadGenerationWindow2D() {
+  if (triangularLoadGeneration2D == this) triangularLoadGeneration2D = nullptr;
   model_.reset();
   if (owner_) owner_->Refresh();
 }
 
-void TForm34::AfterGenerate(bool generated) {
+void TriangularLoadGenerationWindow2D::AfterGenerate(bool generated) {
   if (generated && owner_) owner_->Refresh();
 }
 
-TForm32::TForm32(const Job& job, UserInterface& ui, TForm29* owner)
+PointLoadGenerationWindow2D::PointLoadGenerationWindow2D(const Job& job, UserInterface& ui,
+                                                         PointLoadsWindow2D* owner)
     : LoadGenerationWindow(owner),
       model_(std::make_unique<PointGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
@@ -130,13 +136,13 @@ TForm32::TForm32(const Job& job, UserInterface& ui, TForm29* owner)
   if (owner_) owner_->Refresh();
 }
 
-TForm32::~TForm32() {
-  if (Form32 == this) Form32 = nullptr;
+PointLoadGenerationWindow2D::~PointLoadGenerationWindow2D() {
+  if (pointLoadGeneration2D == this) pointLoadGeneration2D = nullptr;
   model_.reset();
   if (owner_) owner_->Refresh();
 }
 
-void TForm32::AfterGenerate(bool generated) {
+void PointLoadGenerationWindow2D::AfterGenerate(bool generated) {
   if (!generated || !owner_) return;
   owner_->View()->setFocus();
   owner_->Refresh();
@@ -144,8 +150,9 @@ void TForm32::AfterGenerate(bool generated) {
 
 // ---- Block loads ------------------------------------------------------------------------------
 
-TForm27::TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : OwnModelLoadWindow(c, chooser, Form27, Form36, parent) {
+BlockLoadsWindow2D::BlockLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                                       QWidget* parent)
+    : OwnModelLoadWindow(c, chooser, blockLoads2D, blockLoadGeneration2D, parent) {
   Build(*model_, {"Form27", {63, 25, 28, 54, 63, 78, 78, 75, 72, 76, 59, 85, 79}, 467, 472, 469,
                   475, 473, 474, {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"}});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::BlockLoads);
@@ -158,17 +165,20 @@ TForm27::TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm27::~TForm27() { TearDown(); }
+BlockLoadsWindow2D::~BlockLoadsWindow2D() {
+  TearDown();
+}
 
-void TForm27::Refresh() {
+void BlockLoadsWindow2D::Refresh() {
   LoadGridWindow::Refresh();
   View()->setEnabled(!model_->generationOpen);
 }
 
 // ---- Triangular loads -------------------------------------------------------------------------
 
-TForm28::TForm28(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : OwnModelLoadWindow(c, chooser, Form28, Form34, parent) {
+TriangularLoadsWindow2D::TriangularLoadsWindow2D(const LoadWindowsContext& c,
+                                                 BeamLoadChooserLink* chooser, QWidget* parent)
+    : OwnModelLoadWindow(c, chooser, triangularLoads2D, triangularLoadGeneration2D, parent) {
   Build(*model_, {"Form28", {62, 27, 28, 56, 67, 75, 80, 73, 60, 84, 79}, 523, 472, 524, 530, 528,
                   529, {"Button22", "Button1", "Button2", "Button3"}});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TriangularLoads);
@@ -176,12 +186,15 @@ TForm28::TForm28(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm28::~TForm28() { TearDown(); }
+TriangularLoadsWindow2D::~TriangularLoadsWindow2D() {
+  TearDown();
+}
 
 // ---- Point loads ------------------------------------------------------------------------------
 
-TForm29::TForm29(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : OwnModelLoadWindow(c, chooser, Form29, Form32, parent) {
+PointLoadsWindow2D::PointLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                                       QWidget* parent)
+    : OwnModelLoadWindow(c, chooser, pointLoads2D, pointLoadGeneration2D, parent) {
   Build(*model_, {"Form29", {60, 30, 29, 53, 82, 90, 82, 82, 50}, 2282, 2287, 2286, 2289, 528, 529,
                   {"Button22", "Button1", "Button2", "Button3"}});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::PointLoads);
@@ -189,7 +202,9 @@ TForm29::TForm29(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm29::~TForm29() { TearDown(); }
+PointLoadsWindow2D::~PointLoadsWindow2D() {
+  TearDown();
+}
 
 // ---- The chooser's side ------------------------------------------------------------------------
 
@@ -197,22 +212,22 @@ bool OpenBeamLoadWindow2D(int kind, const LoadWindowsContext& c, BeamLoadChooser
   LoadGridWindow* w = nullptr;
   switch (kind) {
     case 2: {
-      auto* f = new TForm27(c, &chooser);
-      Form27 = f;
+      auto* f = new BlockLoadsWindow2D(c, &chooser);
+      blockLoads2D = f;
       chooser.SetWindow(2, &f->Model());
       w = f;
       break;
     }
     case 3: {
-      auto* f = new TForm28(c, &chooser);
-      Form28 = f;
+      auto* f = new TriangularLoadsWindow2D(c, &chooser);
+      triangularLoads2D = f;
       chooser.SetWindow(3, &f->Model());
       w = f;
       break;
     }
     case 4: {
-      auto* f = new TForm29(c, &chooser);
-      Form29 = f;
+      auto* f = new PointLoadsWindow2D(c, &chooser);
+      pointLoads2D = f;
       chooser.SetWindow(4, &f->Model());
       w = f;
       break;
@@ -227,18 +242,24 @@ bool OpenBeamLoadWindow2D(int kind, const LoadWindowsContext& c, BeamLoadChooser
 
 LoadGridWindowModel* BeamLoadGrid2D(int kind) {
   switch (kind) {
-    case 1: return Form26 ? &Form26->Model() : nullptr;
-    case 2: return Form27 ? &Form27->Model() : nullptr;
-    case 3: return Form28 ? &Form28->Model() : nullptr;
-    case 4: return Form29 ? &Form29->Model() : nullptr;
-    case 5: return Form30 ? &Form30->Model() : nullptr;
-    case 6: return Form37 ? &Form37->Model() : nullptr;
+    case 1:
+      return distributedLoads2D ? &distributedLoads2D->Model() : nullptr;
+    case 2:
+      return blockLoads2D ? &blockLoads2D->Model() : nullptr;
+    case 3:
+      return triangularLoads2D ? &triangularLoads2D->Model() : nullptr;
+    case 4:
+      return pointLoads2D ? &pointLoads2D->Model() : nullptr;
+    case 5:
+      return momentLoads2D ? &momentLoads2D->Model() : nullptr;
+    case 6:
+      return temperatureLoads2D ? &temperatureLoads2D->Model() : nullptr;
     default: return nullptr;
   }
 }
 
 void CloseBeamLoadWindows2D() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Form27, Form28, Form29})
+  for (QWidget* w : std::initializer_list<QWidget*>{blockLoads2D, triangularLoads2D, pointLoads2D})
     if (w) CloseWindowFrame(w);
   CloseMomentTemperatureWindows2D();
   CloseArbitraryLoadWindow2D();

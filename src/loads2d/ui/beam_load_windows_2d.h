@@ -1,6 +1,6 @@
-// The block (Form27), triangular (Form28) and point (Form29) load windows
+// The block (blockLoads2D), triangular (triangularLoads2D) and point (pointLoads2D) load windows
 // of a 2D job, opened by the beam-load chooser, with their generation
-// windows (Form36, Form34, Form32).
+// windows (blockLoadGeneration2D, triangularLoadGeneration2D, pointLoadGeneration2D).
 #pragma once
 
 #include <QPointer>
@@ -31,18 +31,18 @@ class LoadGenerationWindow : public QWidget {
   virtual void AfterGenerate(bool generated) = 0;
 };
 
-class TForm27;
-class TForm28;
-class TForm29;
-class TForm32;
-class TForm34;
-class TForm36;
-extern QPointer<TForm27> Form27;
-extern QPointer<TForm28> Form28;
-extern QPointer<TForm29> Form29;
-extern QPointer<TForm32> Form32;
-extern QPointer<TForm34> Form34;
-extern QPointer<TForm36> Form36;
+class BlockLoadsWindow2D;
+class TriangularLoadsWindow2D;
+class PointLoadsWindow2D;
+class PointLoadGenerationWindow2D;
+class TriangularLoadGenerationWindow2D;
+class BlockLoadGenerationWindow2D;
+extern QPointer<BlockLoadsWindow2D> blockLoads2D;
+extern QPointer<TriangularLoadsWindow2D> triangularLoads2D;
+extern QPointer<PointLoadsWindow2D> pointLoads2D;
+extern QPointer<PointLoadGenerationWindow2D> pointLoadGeneration2D;
+extern QPointer<TriangularLoadGenerationWindow2D> triangularLoadGeneration2D;
+extern QPointer<BlockLoadGenerationWindow2D> blockLoadGeneration2D;
 
 // The beam-load windows of the kinds with a model and a generation window
 // of their own (block, triangular, point, moment, temperature). `Self` is
@@ -93,33 +93,40 @@ class OwnModelLoadWindow : public LoadGridWindow {
   QPointer<Generation>& generation_;
 };
 
-class TForm27 : public OwnModelLoadWindow<TForm27, BlockLoadWindowModel, TForm36> {
+class BlockLoadsWindow2D : public OwnModelLoadWindow<BlockLoadsWindow2D, BlockLoadWindowModel,
+                                                     BlockLoadGenerationWindow2D> {
   Q_OBJECT
  public:
-  TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
-  ~TForm27() override;
+  BlockLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                     QWidget* parent = nullptr);
+  ~BlockLoadsWindow2D() override;
   void Refresh() override;
 };
 
-class TForm28 : public OwnModelLoadWindow<TForm28, TriangularLoadWindowModel, TForm34> {
+class TriangularLoadsWindow2D
+    : public OwnModelLoadWindow<TriangularLoadsWindow2D, TriangularLoadWindowModel,
+                                TriangularLoadGenerationWindow2D> {
   Q_OBJECT
  public:
-  TForm28(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
-  ~TForm28() override;
+  TriangularLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                          QWidget* parent = nullptr);
+  ~TriangularLoadsWindow2D() override;
 };
 
-class TForm29 : public OwnModelLoadWindow<TForm29, PointLoadWindowModel, TForm32> {
+class PointLoadsWindow2D : public OwnModelLoadWindow<PointLoadsWindow2D, PointLoadWindowModel,
+                                                     PointLoadGenerationWindow2D> {
   Q_OBJECT
  public:
-  TForm29(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
-  ~TForm29() override;
+  PointLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                     QWidget* parent = nullptr);
+  ~PointLoadsWindow2D() override;
 };
 
-class TForm36 : public LoadGenerationWindow {
+class BlockLoadGenerationWindow2D : public LoadGenerationWindow {
   Q_OBJECT
  public:
-  TForm36(const Job& job, UserInterface& ui, TForm27* owner);
-  ~TForm36() override;
+  BlockLoadGenerationWindow2D(const Job& job, UserInterface& ui, BlockLoadsWindow2D* owner);
+  ~BlockLoadGenerationWindow2D() override;
   BlockGenerationModel& Model() { return *model_; }
 
  protected:
@@ -127,14 +134,15 @@ class TForm36 : public LoadGenerationWindow {
 
  private:
   std::unique_ptr<BlockGenerationModel> model_;
-  QPointer<TForm27> owner_;
+  QPointer<BlockLoadsWindow2D> owner_;
 };
 
-class TForm34 : public LoadGenerationWindow {
+class TriangularLoadGenerationWindow2D : public LoadGenerationWindow {
   Q_OBJECT
  public:
-  TForm34(const Job& job, UserInterface& ui, TForm28* owner);
-  ~TForm34() override;
+  TriangularLoadGenerationWindow2D(const Job& job, UserInterface& ui,
+                                   TriangularLoadsWindow2D* owner);
+  ~TriangularLoadGenerationWindow2D() override;
   TriangularGenerationModel& Model() { return *model_; }
 
  protected:
@@ -142,14 +150,14 @@ class TForm34 : public LoadGenerationWindow {
 
  private:
   std::unique_ptr<TriangularGenerationModel> model_;
-  QPointer<TForm28> owner_;
+  QPointer<TriangularLoadsWindow2D> owner_;
 };
 
-class TForm32 : public LoadGenerationWindow {
+class PointLoadGenerationWindow2D : public LoadGenerationWindow {
   Q_OBJECT
  public:
-  TForm32(const Job& job, UserInterface& ui, TForm29* owner);
-  ~TForm32() override;
+  PointLoadGenerationWindow2D(const Job& job, UserInterface& ui, PointLoadsWindow2D* owner);
+  ~PointLoadGenerationWindow2D() override;
   PointGenerationModel& Model() { return *model_; }
 
  protected:
@@ -157,7 +165,7 @@ class TForm32 : public LoadGenerationWindow {
 
  private:
   std::unique_ptr<PointGenerationModel> model_;
-  QPointer<TForm29> owner_;
+  QPointer<PointLoadsWindow2D> owner_;
 };
 
 // Creates the window of chooser kind 2 (block), 3 (triangular) or 4 (point)

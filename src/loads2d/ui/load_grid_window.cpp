@@ -150,7 +150,7 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
     // What was typed before the focus left the grid is kept, then the grid
     // is rebuilt from the working copy.
     grid_->FormDeactivate();
-    grid_->StringGrid1Enter();
+    grid_->RefreshGrid();
     Refresh();
   };
   view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
@@ -183,7 +183,7 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
       count_, model,
       [this](bool modified) {
         grid_->CountBoxExit(modified);
-        grid_->StringGrid1Enter();
+        grid_->RefreshGrid();
       },
       [this] { Refresh(); });
   caseLabel_ = new QLabel(this);
@@ -229,7 +229,7 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
     b->setToolTip(TextQ(438));
     connect(b, &QPushButton::clicked, this, [this, v] {
       grid_->Equal(static_cast<int>(v));
-      grid_->StringGrid1Enter();
+      grid_->RefreshGrid();
       Refresh();
     });
     equal_.push_back(b);
@@ -333,7 +333,7 @@ void LoadGridWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   CloseOwned();
-  if (Form25) Form25->Model().SetWindow(grid_->Spec().Kind(), nullptr);
+  if (beamLoadChooser2D) beamLoadChooser2D->Model().SetWindow(grid_->Spec().Kind(), nullptr);
   Forget();
   event->accept();
 }

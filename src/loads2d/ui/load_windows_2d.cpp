@@ -43,11 +43,11 @@
 
 namespace quorv {
 
-QPointer<TForm25> Form25;
-QPointer<TForm26> Form26;
-QPointer<TForm35> Form35;
-QPointer<TForm23> Form23;
-QPointer<TForm24> Form24;
+QPointer<BeamLoadChooserWindow2D> beamLoadChooser2D;
+QPointer<DistributedLoadsWindow2D> distributedLoads2D;
+QPointer<DistributedLoadGenerationWindow2D> distributedLoadGeneration2D;
+QPointer<NodalLoadsWindow2D> nodalLoads2D;
+QPointer<NodalLoadGenerationWindow2D> nodalLoadGeneration2D;
 
 namespace {
 
@@ -75,40 +75,46 @@ void FillTabs(QTabBar* bar, const std::vector<std::string>& texts) {
 // The load windows as the 2D load and result window sees them.
 class PlotWindowView : public LoadWindowsLink2D {
  public:
-  bool ChooserOpen() const override { return !Form25.isNull(); }
-  int ChooserOpenKind() const override { return Form25 ? Form25->Model().OpenLoadKind() : 0; }
+  bool ChooserOpen() const override { return !beamLoadChooser2D.isNull(); }
+  int ChooserOpenKind() const override {
+    return beamLoadChooser2D ? beamLoadChooser2D->Model().OpenLoadKind() : 0;
+  }
   bool KindWindowOpen(int kind) const override { return BeamLoadGrid2D(kind) != nullptr; }
-  bool NodalWindowOpen() const override { return !Form23.isNull(); }
+  bool NodalWindowOpen() const override { return !nodalLoads2D.isNull(); }
   bool NodalFormActive() const override {
-    return Form23 && Form23->Model().FormActiveFlag();
+    return nodalLoads2D && nodalLoads2D->Model().FormActiveFlag();
   }
   const std::vector<double>* WorkingNodalLoads(int c) const override {
-    if (!Form23 || c < 0) return nullptr;
+    if (!nodalLoads2D || c < 0) return nullptr;
     try {
-      return &Form23->Model().Working(c);
+      return &nodalLoads2D->Model().Working(c);
     } catch (const std::out_of_range&) {
       return nullptr;
     }
   }
-  int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
+  int ChooserTabIndex() const override {
+    return beamLoadChooser2D ? beamLoadChooser2D->Model().SelectedTab() : 0;
+  }
   void SelectCase(int c) override {
-    if (Form25) Form25->Model().SelectTab(c);
-    if (Form23) Form23->Model().SelectTab(c);
+    if (beamLoadChooser2D) beamLoadChooser2D->Model().SelectTab(c);
+    if (nodalLoads2D) nodalLoads2D->Model().SelectTab(c);
   }
   // Every open beam-load window follows a change of case, so that none
   // shows the old case while the editors of the plot work on the new one.
   void ReactivateBeamLoadGrids() override {
     for (int kind = 1; kind <= 6; ++kind)
       if (LoadGridWindowModel* grid = BeamLoadGrid2D(kind)) grid->FormActivate();
-    if (Form89) Form89->Model().FormActivate();
+    if (arbitraryLoads2D) arbitraryLoads2D->Model().FormActivate();
   }
   LoadGridWindowModel* BeamLoadGrid(int kind) const override { return BeamLoadGrid2D(kind); }
-  NodalLoadsWindowModel* NodalGrid() const override { return Form23 ? &Form23->Model() : nullptr; }
+  NodalLoadsWindowModel* NodalGrid() const override {
+    return nodalLoads2D ? &nodalLoads2D->Model() : nullptr;
+  }
   ArbitraryLoadsWindowModel* ArbitraryGrid() const override {
-    return Form89 ? &Form89->Model() : nullptr;
+    return arbitraryLoads2D ? &arbitraryLoads2D->Model() : nullptr;
   }
   void ChooserCheckKind(int kind) override {
-    if (Form25) Form25->CheckKind(kind);
+    if (beamLoadChooser2D) beamLoadChooser2D->CheckKind(kind);
   }
   std::optional<int> GridLoadCount(int kind, int c) const override {
     LoadGridWindowModel* grid = BeamLoadGrid2D(kind);
@@ -120,10 +126,10 @@ class PlotWindowView : public LoadWindowsLink2D {
     }
   }
   void ActivateChooser() override {
-    if (Form25) Form25->Model().FormActivate();
+    if (beamLoadChooser2D) beamLoadChooser2D->Model().FormActivate();
   }
   void ActivateNodalWindow() override {
-    if (Form23) Form23->Model().FormActivate();
+    if (nodalLoads2D) nodalLoads2D->Model().FormActivate();
   }
 };
 
@@ -154,7 +160,8 @@ LoadWindowEnvironment ProgramLoadWindowEnvironment(BeamLoadChooserLink* chooser)
 
 // ---- Chooser ------------------------------------------------------------------------------
 
-TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent), c_(c) {
+BeamLoadChooserWindow2D::BeamLoadChooserWindow2D(const LoadWindowsContext& c, QWidget* parent)
+    : QWidget(parent), c_(c) {
   setObjectName("Form25");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(72));
@@ -207,8 +214,8 @@ TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   model_->openWindow = [this](int kind) {
     if (OpenBeamLoadWindow2D(kind, c_, *model_)) return;
     if (kind != 1) return;  // the other kinds come with their windows
-    auto* w = new TForm26(c_, model_.get());
-    Form26 = w;
+    auto* w = new DistributedLoadsWindow2D(c_, model_.get());
+    distributedLoads2D = w;
     model_->SetWindow(1, &w->Model());
     PlaceInMainWindow(c_.host, w);
   };
@@ -234,11 +241,11 @@ TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   Refresh();
 }
 
-TForm25::~TForm25() {
-  if (Form25 == this) Form25 = nullptr;
+BeamLoadChooserWindow2D::~BeamLoadChooserWindow2D() {
+  if (beamLoadChooser2D == this) beamLoadChooser2D = nullptr;
 }
 
-void TForm25::Refresh() {
+void BeamLoadChooserWindow2D::Refresh() {
   refreshing_ = true;
   const auto tabs = model_->Tabs();
   FillTabs(tabs_, tabs);
@@ -264,11 +271,11 @@ void TForm25::Refresh() {
   refreshing_ = false;
 }
 
-void TForm25::OpenMobileLoads() {
+void BeamLoadChooserWindow2D::OpenMobileLoads() {
   const auto& open = ProgramMobileLoadOpener();
   if (!open) return;
   if (AppSettings().NumericPlusGraphic) c_.host.RunMenuCommand("plotGeometrie1");
-  QPointer<TForm25> self(this);
+  QPointer<BeamLoadChooserWindow2D> self(this);
   MobileLoadChooserHooks hooks;
   hooks.closePointWindow = [self] {
     if (!self) return true;
@@ -305,13 +312,13 @@ void TForm25::OpenMobileLoads() {
   open(this, std::move(hooks));
 }
 
-void TForm25::CheckKind(int kind) {
+void BeamLoadChooserWindow2D::CheckKind(int kind) {
   if (kind < 1 || kind > BeamLoadChooserModel::KindCount) return;
   model_->SetSelectedKind(kind);
   kinds_[static_cast<std::size_t>(kind)]->setChecked(true);
 }
 
-bool TForm25::eventFilter(QObject* watched, QEvent* e) {
+bool BeamLoadChooserWindow2D::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonDblClick) {
     for (int k = 1; k <= BeamLoadChooserModel::KindCount; ++k) {
       QRadioButton* r = kinds_[static_cast<std::size_t>(k)];
@@ -326,7 +333,7 @@ bool TForm25::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
-bool TForm25::event(QEvent* e) {
+bool BeamLoadChooserWindow2D::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && model_) {
     model_->FormActivate();
     Refresh();
@@ -334,20 +341,21 @@ bool TForm25::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TForm25::closeEvent(QCloseEvent* event) {
+void BeamLoadChooserWindow2D::closeEvent(QCloseEvent* event) {
   if (!model_->RequestClose()) {
     event->ignore();
     return;
   }
-  if (Form26) CloseWindowFrame(Form26);
+  if (distributedLoads2D) CloseWindowFrame(distributedLoads2D);
   CloseBeamLoadWindows2D();
-  if (Form25 == this) Form25 = nullptr;
+  if (beamLoadChooser2D == this) beamLoadChooser2D = nullptr;
   event->accept();
 }
 
 // ---- Distributed loads -----------------------------------------------------------------------
 
-TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
+DistributedLoadsWindow2D::DistributedLoadsWindow2D(const LoadWindowsContext& c,
+                                                   BeamLoadChooserLink* chooser, QWidget* parent)
     : LoadGridWindow(parent), c_(c) {
   if (c.state.Display.ContinuousBeamWizardOn || c.state.Display.SpringBeamWizardOn)
     PrepareDistributedCaseForWizards(c.job);
@@ -370,32 +378,34 @@ TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm26::~TForm26() {
+DistributedLoadsWindow2D::~DistributedLoadsWindow2D() {
   DeleteSatellitesAndGridViews(this);
-  if (Form26 == this) Form26 = nullptr;
+  if (distributedLoads2D == this) distributedLoads2D = nullptr;
 }
 
-bool TForm26::GenerationOpen() const { return model_->generationOpen; }
+bool DistributedLoadsWindow2D::GenerationOpen() const {
+  return model_->generationOpen;
+}
 
-void TForm26::OpenGeneration() {
-  if (Form35) Form35->close();
-  auto* g = new TForm35(c_, this);
-  Form35 = g;
+void DistributedLoadsWindow2D::OpenGeneration() {
+  if (distributedLoadGeneration2D) distributedLoadGeneration2D->close();
+  auto* g = new DistributedLoadGenerationWindow2D(c_, this);
+  distributedLoadGeneration2D = g;
   g->show();
 }
 
-void TForm26::CloseOwned() {
-  if (Form35) Form35->close();
+void DistributedLoadsWindow2D::CloseOwned() {
+  if (distributedLoadGeneration2D) distributedLoadGeneration2D->close();
 }
 
-void TForm26::Forget() {
-  if (Form26 == this) Form26 = nullptr;
+void DistributedLoadsWindow2D::Forget() {
+  if (distributedLoads2D == this) distributedLoads2D = nullptr;
 }
 
-void TForm26::SetGenerationOpen(bool open) {
+void DistributedLoadsWindow2D::SetGenerationOpen(bool open) {
   model_->generationOpen = open;
   if (!open) {
-    model_->StringGrid1Enter();
+    model_->RefreshGrid();
     Refresh();
   }
   generation_->setEnabled(!open && model_->GenerationEnabled());
@@ -403,7 +413,9 @@ void TForm26::SetGenerationOpen(bool open) {
 
 // ---- Distributed generation ----------------------------------------------------------------------
 
-TForm35::TForm35(const LoadWindowsContext& c, TForm26* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
+DistributedLoadGenerationWindow2D::DistributedLoadGenerationWindow2D(
+    const LoadWindowsContext& c, DistributedLoadsWindow2D* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
   setObjectName("Form35");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1250));
@@ -433,14 +445,15 @@ TForm35::TForm35(const LoadWindowsContext& c, TForm26* owner) : QWidget(owner, Q
   form->addWidget(help, 7, 2);
 }
 
-TForm35::~TForm35() {
-  if (Form35 == this) Form35 = nullptr;
+DistributedLoadGenerationWindow2D::~DistributedLoadGenerationWindow2D() {
+  if (distributedLoadGeneration2D == this) distributedLoadGeneration2D = nullptr;
   if (owner_) owner_->SetGenerationOpen(false);
 }
 
 // ---- Nodal loads ---------------------------------------------------------------------------------
 
-TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent), c_(c) {
+NodalLoadsWindow2D::NodalLoadsWindow2D(const LoadWindowsContext& c, QWidget* parent)
+    : QWidget(parent), c_(c) {
   setObjectName("Form23");
   setAttribute(Qt::WA_DeleteOnClose);
   model_ = std::make_unique<NodalLoadsWindowModel>(c.job, c.state, c.ui, c.host.Items(),
@@ -493,13 +506,13 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
     w->show();
   });
   connect(generation_, &QPushButton::clicked, this, [this] {
-    if (Form24) Form24->close();
-    auto* g = new TForm24(c_, this);
-    Form24 = g;
+    if (nodalLoadGeneration2D) nodalLoadGeneration2D->close();
+    auto* g = new NodalLoadGenerationWindow2D(c_, this);
+    nodalLoadGeneration2D = g;
     g->show();
   });
   model_->onClose = [this] {
-    if (Form24) Form24->close();
+    if (nodalLoadGeneration2D) nodalLoadGeneration2D->close();
     CloseWindowFrame(this);
   };
   auto* head = new QHBoxLayout;
@@ -524,12 +537,12 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   Refresh();
 }
 
-TForm23::~TForm23() {
+NodalLoadsWindow2D::~NodalLoadsWindow2D() {
   DeleteSatellitesAndGridViews(this);
-  if (Form23 == this) Form23 = nullptr;
+  if (nodalLoads2D == this) nodalLoads2D = nullptr;
 }
 
-void TForm23::Refresh() {
+void NodalLoadsWindow2D::Refresh() {
   refreshing_ = true;
   const auto tabs = model_->Tabs();
   FillTabs(tabs_, tabs);
@@ -545,24 +558,26 @@ void TForm23::Refresh() {
   if (KopieerKnoopBelastingen) KopieerKnoopBelastingen->ShowCase();
 }
 
-bool TForm23::event(QEvent* e) {
+bool NodalLoadsWindow2D::event(QEvent* e) {
   FollowActivation(this, e, model_.get(), [this] { Refresh(); });
   return QWidget::event(e);
 }
 
-void TForm23::closeEvent(QCloseEvent* event) {
+void NodalLoadsWindow2D::closeEvent(QCloseEvent* event) {
   if (!model_->RequestClose()) {
     event->ignore();
     return;
   }
-  if (Form24) Form24->close();
-  if (Form23 == this) Form23 = nullptr;
+  if (nodalLoadGeneration2D) nodalLoadGeneration2D->close();
+  if (nodalLoads2D == this) nodalLoads2D = nullptr;
   event->accept();
 }
 
 // ---- Nodal generation -------------------------------------------------------------------------------
 
-TForm24::TForm24(const LoadWindowsContext& c, TForm23* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
+NodalLoadGenerationWindow2D::NodalLoadGenerationWindow2D(const LoadWindowsContext& c,
+                                                         NodalLoadsWindow2D* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
   setObjectName("Form24");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1194));
@@ -613,8 +628,8 @@ TForm24::TForm24(const LoadWindowsContext& c, TForm23* owner) : QWidget(owner, Q
   form->addWidget(help, 5, 2);
 }
 
-TForm24::~TForm24() {
-  if (Form24 == this) Form24 = nullptr;
+NodalLoadGenerationWindow2D::~NodalLoadGenerationWindow2D() {
+  if (nodalLoadGeneration2D == this) nodalLoadGeneration2D = nullptr;
   model_.reset();  // gives the nodal window its Generation button back
   if (owner_) owner_->Refresh();
 }
@@ -639,12 +654,12 @@ void InstallLoadWindows2D(WindowHost& main, Job& job, ProgramState& state, UserI
       if (RefuseWithoutBeams(context->job, context->state, context->host, context->ui)) return;
       LoadMenuContext mc = menuContext();
       if (!BeamLoadsMayOpen2D(mc)) return;
-      if (Form25) {
-        if (!Form25->Model().RequestClose()) return;
-        CloseWindowFrame(Form25);
+      if (beamLoadChooser2D) {
+        if (!beamLoadChooser2D->Model().RequestClose()) return;
+        CloseWindowFrame(beamLoadChooser2D);
       }
-      auto* w = new TForm25(*context);
-      Form25 = w;
+      auto* w = new BeamLoadChooserWindow2D(*context);
+      beamLoadChooser2D = w;
       context->host.PlaceChildWindow(w);
       CloseOtherInputWindows(context->host, context->ui, w);
     });
@@ -652,22 +667,25 @@ void InstallLoadWindows2D(WindowHost& main, Job& job, ProgramState& state, UserI
   main.RegisterWindowCommand(
       "TForm26",
       [context] {
-        if (Form26) return;
-        auto* w = new TForm26(*context, nullptr);
-        Form26 = w;
+        if (distributedLoads2D) return;
+        auto* w = new DistributedLoadsWindow2D(*context, nullptr);
+        distributedLoads2D = w;
         PlaceInMainWindow(context->host, w);
       },
-      [] { return !Form26.isNull(); }, [] { if (Form26) CloseWindowFrame(Form26); });
+      [] { return !distributedLoads2D.isNull(); },
+      [] {
+        if (distributedLoads2D) CloseWindowFrame(distributedLoads2D);
+      });
   main.RegisterItemCommand("Knoopbelastingen1", JobKinds::Only2D, [context, menuContext, &job] {
       if (!job.Is2D()) return;  // the 3D nodal-load window comes with the 3D load windows
       LoadMenuContext mc = menuContext();
       if (!NodalLoadsMayOpen2D(mc)) return;
-      if (Form23) {
-        Form23->Model().Cancel();
-        CloseWindowFrame(Form23);
+      if (nodalLoads2D) {
+        nodalLoads2D->Model().Cancel();
+        CloseWindowFrame(nodalLoads2D);
       }
-      auto* w = new TForm23(*context);
-      Form23 = w;
+      auto* w = new NodalLoadsWindow2D(*context);
+      nodalLoads2D = w;
       context->host.PlaceChildWindow(w);
       CloseOtherInputWindows(context->host, context->ui, w, &context->state.Display);
       w->Model().FormActivate();

@@ -1,7 +1,7 @@
-// The 2D load windows over their models: the beam-load chooser (Form25),
-// the distributed-load window (Form26) with its generation window (Form35),
-// the nodal-load window (Form23) with its generation window (Form24), and
-// the main-menu commands "Beam loads" and "Nodal loads" of a 2D job.
+// The 2D load windows over their models: the beam-load chooser (beamLoadChooser2D),
+// the distributed-load window (distributedLoads2D) with its generation window
+// (distributedLoadGeneration2D), the nodal-load window (nodalLoads2D) with its generation window
+// (nodalLoadGeneration2D), and the main-menu commands "Beam loads" and "Nodal loads" of a 2D job.
 #pragma once
 
 #include <QPointer>
@@ -31,16 +31,16 @@ struct LoadWindowsContext {
   InputWindowHost& host;
 };
 
-class TForm26;
+class DistributedLoadsWindow2D;
 
 // The neighbours of a load window in the running program.
 LoadWindowEnvironment ProgramLoadWindowEnvironment(BeamLoadChooserLink* chooser);
 
-class TForm25 : public QWidget {
+class BeamLoadChooserWindow2D : public QWidget {
   Q_OBJECT
  public:
-  TForm25(const LoadWindowsContext& c, QWidget* parent = nullptr);
-  ~TForm25() override;
+  BeamLoadChooserWindow2D(const LoadWindowsContext& c, QWidget* parent = nullptr);
+  ~BeamLoadChooserWindow2D() override;
   BeamLoadChooserModel& Model() { return *model_; }
   void Refresh();
   // Checks the radio button of kind 1..7 (graphical input armed it).
@@ -64,11 +64,12 @@ class TForm25 : public QWidget {
   bool refreshing_ = false;
 };
 
-class TForm26 : public LoadGridWindow {
+class DistributedLoadsWindow2D : public LoadGridWindow {
   Q_OBJECT
  public:
-  TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
-  ~TForm26() override;
+  DistributedLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                           QWidget* parent = nullptr);
+  ~DistributedLoadsWindow2D() override;
   DistributedLoadWindowModel& Model() { return *model_; }
   void SetGenerationOpen(bool open);
 
@@ -83,22 +84,22 @@ class TForm26 : public LoadGridWindow {
   std::unique_ptr<DistributedLoadWindowModel> model_;
 };
 
-class TForm35 : public QWidget {
+class DistributedLoadGenerationWindow2D : public QWidget {
   Q_OBJECT
  public:
-  TForm35(const LoadWindowsContext& c, TForm26* owner);
-  ~TForm35() override;
+  DistributedLoadGenerationWindow2D(const LoadWindowsContext& c, DistributedLoadsWindow2D* owner);
+  ~DistributedLoadGenerationWindow2D() override;
 
  private:
   std::unique_ptr<DistributedGenerationModel> model_;
-  QPointer<TForm26> owner_;
+  QPointer<DistributedLoadsWindow2D> owner_;
 };
 
-class TForm23 : public QWidget {
+class NodalLoadsWindow2D : public QWidget {
   Q_OBJECT
  public:
-  TForm23(const LoadWindowsContext& c, QWidget* parent = nullptr);
-  ~TForm23() override;
+  NodalLoadsWindow2D(const LoadWindowsContext& c, QWidget* parent = nullptr);
+  ~NodalLoadsWindow2D() override;
   NodalLoadsWindowModel& Model() { return *model_; }
   void Refresh();
 
@@ -119,22 +120,22 @@ class TForm23 : public QWidget {
   bool refreshing_ = false;
 };
 
-class TForm24 : public QWidget {
+class NodalLoadGenerationWindow2D : public QWidget {
   Q_OBJECT
  public:
-  TForm24(const LoadWindowsContext& c, TForm23* owner);
-  ~TForm24() override;
+  NodalLoadGenerationWindow2D(const LoadWindowsContext& c, NodalLoadsWindow2D* owner);
+  ~NodalLoadGenerationWindow2D() override;
 
  private:
   std::unique_ptr<NodalGenerationModel> model_;
-  QPointer<TForm23> owner_;
+  QPointer<NodalLoadsWindow2D> owner_;
 };
 
-extern QPointer<TForm25> Form25;
-extern QPointer<TForm26> Form26;
-extern QPointer<TForm35> Form35;
-extern QPointer<TForm23> Form23;
-extern QPointer<TForm24> Form24;
+extern QPointer<BeamLoadChooserWindow2D> beamLoadChooser2D;
+extern QPointer<DistributedLoadsWindow2D> distributedLoads2D;
+extern QPointer<DistributedLoadGenerationWindow2D> distributedLoadGeneration2D;
+extern QPointer<NodalLoadsWindow2D> nodalLoads2D;
+extern QPointer<NodalLoadGenerationWindow2D> nodalLoadGeneration2D;
 
 // "Beam loads" (Staafbelastingen1) and "Nodal loads" (Knoopbelastingen1)
 // for 2D jobs.

@@ -13,10 +13,10 @@
 
 namespace quorv {
 
-QPointer<TForm30> Form30;
-QPointer<TForm33> Form33;
-QPointer<TForm37> Form37;
-QPointer<TForm38> Form38;
+QPointer<MomentLoadsWindow2D> momentLoads2D;
+QPointer<MomentLoadGenerationWindow2D> momentLoadGeneration2D;
+QPointer<TemperatureLoadsWindow2D> temperatureLoads2D;
+QPointer<TemperatureLoadGenerationWindow2D> temperatureLoadGeneration2D;
 
 namespace {
 
@@ -24,8 +24,9 @@ namespace {
 
 // ---- Moment loads -----------------------------------------------------------------------------
 
-TForm30::TForm30(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : OwnModelLoadWindow(c, chooser, Form30, Form33, parent) {
+MomentLoadsWindow2D::MomentLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                                         QWidget* parent)
+    : OwnModelLoadWindow(c, chooser, momentLoads2D, momentLoadGeneration2D, parent) {
   Build(*model_, {"Form30", {53, 26, 26, 59, 62, 79, 78}, 1599, 472, 1601, 1602, 473, 474,
                   {"Button22", "Button1"}, 1603});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::MomentLoads);
@@ -33,9 +34,12 @@ TForm30::TForm30(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm30::~TForm30() { TearDown(); }
+MomentLoadsWindow2D::~MomentLoadsWindow2D() {
+  TearDown();
+}
 
-TForm33::TForm33(const Job& job, UserInterface& ui, TForm30* owner)
+MomentLoadGenerationWindow2D::MomentLoadGenerationWindow2D(const Job& job, UserInterface& ui,
+                                                           MomentLoadsWindow2D* owner)
     : LoadGenerationWindow(owner),
       model_(std::make_unique<MomentGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
@@ -45,14 +49,14 @@ TForm33::TForm33(const Job& job, UserInterface& ui, TForm30* owner)
   if (owner_) owner_->Refresh();
 }
 
-TForm33::~TForm33() {
-  if (Form33 == this) Form33 = nullptr;
+MomentLoadGenerationWindow2D::~MomentLoadGenerationWindow2D() {
+  if (momentLoadGeneration2D == this) momentLoadGeneration2D = nullptr;
   model_.reset();
   if (owner_) owner_->Refresh();
 }
 
 // The window stays open after a generation.
-void TForm33::AfterGenerate(bool generated) {
+void MomentLoadGenerationWindow2D::AfterGenerate(bool generated) {
   if (!generated || !owner_) return;
   owner_->View()->setFocus();
   owner_->Refresh();
@@ -60,23 +64,28 @@ void TForm33::AfterGenerate(bool generated) {
 
 // ---- Temperature loads ------------------------------------------------------------------------
 
-TForm37::TForm37(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : OwnModelLoadWindow(c, chooser, Form37, Form38, parent) {
+TemperatureLoadsWindow2D::TemperatureLoadsWindow2D(const LoadWindowsContext& c,
+                                                   BeamLoadChooserLink* chooser, QWidget* parent)
+    : OwnModelLoadWindow(c, chooser, temperatureLoads2D, temperatureLoadGeneration2D, parent) {
   Build(*model_, {"Form37", {58, 31, 32, 66, 85, 89, 95}, 2626, 1871, 2628, 2630, 473, 474,
                   {"Button22", "Button1", "Button2"}, 2631});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TemperatureLoads2D);
   buttons_->addStretch();
   // A click in the grid reads it back as leaving the window does.
-  connect(View(), &QTableWidget::cellClicked, this, [this](int, int) { model_->StringGrid1Click(); });
+  connect(View(), &QTableWidget::cellClicked, this,
+          [this](int, int) { model_->StoreGridOnClick(); });
   Refresh();
 }
 
-TForm37::~TForm37() { TearDown(); }
+TemperatureLoadsWindow2D::~TemperatureLoadsWindow2D() {
+  TearDown();
+}
 
-TForm38::TForm38(const Job& job, UserInterface& ui, TForm37* owner)
+TemperatureLoadGenerationWindow2D::TemperatureLoadGenerationWindow2D(
+    const Job& job, UserInterface& ui, TemperatureLoadsWindow2D* owner)
     : LoadGenerationWindow(owner),
-      model_(std::make_unique<TemperatureGenerationModel>(job, ui,
-                                                          owner ? &owner->Model() : nullptr)),
+      model_(
+          std::make_unique<TemperatureGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
   setObjectName("Form38");
   std::vector<QString> labels;
@@ -86,13 +95,13 @@ TForm38::TForm38(const Job& job, UserInterface& ui, TForm37* owner)
   if (owner_) owner_->Refresh();
 }
 
-TForm38::~TForm38() {
-  if (Form38 == this) Form38 = nullptr;
+TemperatureLoadGenerationWindow2D::~TemperatureLoadGenerationWindow2D() {
+  if (temperatureLoadGeneration2D == this) temperatureLoadGeneration2D = nullptr;
   model_.reset();
   if (owner_) owner_->Refresh();
 }
 
-void TForm38::AfterGenerate(bool generated) {
+void TemperatureLoadGenerationWindow2D::AfterGenerate(bool generated) {
   if (!generated || !owner_) return;
   owner_->View()->setFocus();
   owner_->Refresh();
@@ -104,13 +113,13 @@ bool OpenMomentTemperatureWindow2D(int kind, const LoadWindowsContext& c,
                                    BeamLoadChooserModel& chooser) {
   LoadGridWindow* w = nullptr;
   if (kind == 5) {
-    auto* f = new TForm30(c, &chooser);
-    Form30 = f;
+    auto* f = new MomentLoadsWindow2D(c, &chooser);
+    momentLoads2D = f;
     chooser.SetWindow(5, &f->Model());
     w = f;
   } else if (kind == 6) {
-    auto* f = new TForm37(c, &chooser);
-    Form37 = f;
+    auto* f = new TemperatureLoadsWindow2D(c, &chooser);
+    temperatureLoads2D = f;
     chooser.SetWindow(6, &f->Model());
     w = f;
   } else {
@@ -121,7 +130,7 @@ bool OpenMomentTemperatureWindow2D(int kind, const LoadWindowsContext& c,
 }
 
 void CloseMomentTemperatureWindows2D() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Form30, Form37})
+  for (QWidget* w : std::initializer_list<QWidget*>{momentLoads2D, temperatureLoads2D})
     if (w) CloseWindowFrame(w);
 }
 

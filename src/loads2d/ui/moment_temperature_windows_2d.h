@@ -1,6 +1,6 @@
-// The moment (Form30) and temperature (Form37) load windows of a 2D job,
-// opened by the beam-load chooser, with their generation windows (Form33,
-// Form38).
+// The moment (momentLoads2D) and temperature (temperatureLoads2D) load windows of a 2D job,
+// opened by the beam-load chooser, with their generation windows (momentLoadGeneration2D,
+// temperatureLoadGeneration2D).
 #pragma once
 
 #include <QPointer>
@@ -12,34 +12,39 @@
 
 namespace quorv {
 
-class TForm30;
-class TForm33;
-class TForm37;
-class TForm38;
-extern QPointer<TForm30> Form30;
-extern QPointer<TForm33> Form33;
-extern QPointer<TForm37> Form37;
-extern QPointer<TForm38> Form38;
+class MomentLoadsWindow2D;
+class MomentLoadGenerationWindow2D;
+class TemperatureLoadsWindow2D;
+class TemperatureLoadGenerationWindow2D;
+extern QPointer<MomentLoadsWindow2D> momentLoads2D;
+extern QPointer<MomentLoadGenerationWindow2D> momentLoadGeneration2D;
+extern QPointer<TemperatureLoadsWindow2D> temperatureLoads2D;
+extern QPointer<TemperatureLoadGenerationWindow2D> temperatureLoadGeneration2D;
 
-class TForm30 : public OwnModelLoadWindow<TForm30, MomentLoadWindowModel, TForm33> {
+class MomentLoadsWindow2D : public OwnModelLoadWindow<MomentLoadsWindow2D, MomentLoadWindowModel,
+                                                      MomentLoadGenerationWindow2D> {
   Q_OBJECT
  public:
-  TForm30(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
-  ~TForm30() override;
+  MomentLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                      QWidget* parent = nullptr);
+  ~MomentLoadsWindow2D() override;
 };
 
-class TForm37 : public OwnModelLoadWindow<TForm37, TemperatureLoadWindowModel, TForm38> {
+class TemperatureLoadsWindow2D
+    : public OwnModelLoadWindow<TemperatureLoadsWindow2D, TemperatureLoadWindowModel,
+                                TemperatureLoadGenerationWindow2D> {
   Q_OBJECT
  public:
-  TForm37(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
-  ~TForm37() override;
+  TemperatureLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                           QWidget* parent = nullptr);
+  ~TemperatureLoadsWindow2D() override;
 };
 
-class TForm33 : public LoadGenerationWindow {
+class MomentLoadGenerationWindow2D : public LoadGenerationWindow {
   Q_OBJECT
  public:
-  TForm33(const Job& job, UserInterface& ui, TForm30* owner);
-  ~TForm33() override;
+  MomentLoadGenerationWindow2D(const Job& job, UserInterface& ui, MomentLoadsWindow2D* owner);
+  ~MomentLoadGenerationWindow2D() override;
   MomentGenerationModel& Model() { return *model_; }
 
  protected:
@@ -47,14 +52,15 @@ class TForm33 : public LoadGenerationWindow {
 
  private:
   std::unique_ptr<MomentGenerationModel> model_;
-  QPointer<TForm30> owner_;
+  QPointer<MomentLoadsWindow2D> owner_;
 };
 
-class TForm38 : public LoadGenerationWindow {
+class TemperatureLoadGenerationWindow2D : public LoadGenerationWindow {
   Q_OBJECT
  public:
-  TForm38(const Job& job, UserInterface& ui, TForm37* owner);
-  ~TForm38() override;
+  TemperatureLoadGenerationWindow2D(const Job& job, UserInterface& ui,
+                                    TemperatureLoadsWindow2D* owner);
+  ~TemperatureLoadGenerationWindow2D() override;
   TemperatureGenerationModel& Model() { return *model_; }
 
  protected:
@@ -62,7 +68,7 @@ class TForm38 : public LoadGenerationWindow {
 
  private:
   std::unique_ptr<TemperatureGenerationModel> model_;
-  QPointer<TForm37> owner_;
+  QPointer<TemperatureLoadsWindow2D> owner_;
 };
 
 // Creates the window of chooser kind 5 (moment) or 6 (temperature) owned by

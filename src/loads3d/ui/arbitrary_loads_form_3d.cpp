@@ -28,7 +28,7 @@
 
 namespace quorv {
 
-QPointer<TForm3DWilBel> Form3DWilBel;
+QPointer<ArbitraryLoadInputWindow3D> arbitraryLoadInput3D;
 QPointer<TKopieerWilBel3D> KopieerWilBel3D;
 
 namespace {
@@ -52,8 +52,10 @@ constexpr std::array<const char*, 3> GridNames = {"StringGrid2", "StringGrid3", 
 
 }  // namespace
 
-TForm3DWilBel::TForm3DWilBel(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                             SpreadsheetLink& sheet, LoadDropSources& drops, QWidget* parent)
+ArbitraryLoadInputWindow3D::ArbitraryLoadInputWindow3D(Job& job, ProgramState& state,
+                                                       UserInterface& ui, InputWindowHost& host,
+                                                       SpreadsheetLink& sheet,
+                                                       LoadDropSources& drops, QWidget* parent)
     : GridWindow3D(job, state, ui, host, ArbitraryOptions(), parent), sheet_(sheet) {
   setObjectName("Form3DWilBel");
   InputWindowHost* h = &host;
@@ -78,14 +80,14 @@ TForm3DWilBel::TForm3DWilBel(Job& job, ProgramState& state, UserInterface& ui, I
   qApp->installEventFilter(this);
 }
 
-TForm3DWilBel::~TForm3DWilBel() {
+ArbitraryLoadInputWindow3D::~ArbitraryLoadInputWindow3D() {
   qApp->removeEventFilter(this);
   DeleteSatellitesAndGridViews(this);
   grids_ = {};
-  if (Form3DWilBel == this) Form3DWilBel = nullptr;
+  if (arbitraryLoadInput3D == this) arbitraryLoadInput3D = nullptr;
 }
 
-QWidget* TForm3DWilBel::BuildPage(int page) {
+QWidget* ArbitraryLoadInputWindow3D::BuildPage(int page) {
   auto* w = new QWidget(pages_);
   const std::size_t p = static_cast<std::size_t>(page);
   auto* name = new QLabel(TextQ(370 + page), w);
@@ -146,7 +148,7 @@ QWidget* TForm3DWilBel::BuildPage(int page) {
   return w;
 }
 
-void TForm3DWilBel::BuildControls() {
+void ArbitraryLoadInputWindow3D::BuildControls() {
   setWindowTitle(TextQ(3604));
   resize(1100, 560);
   pages_ = new QTabWidget(this);
@@ -198,9 +200,10 @@ void TForm3DWilBel::BuildControls() {
   });
   auto* copy = NamedButton(this, TextQ(4467), "BitBtn24");
   copy->setToolTip(TextQ(4470));
-  connect(copy, &QPushButton::clicked, this, [this] { BitBtn24Click(); });
+  connect(copy, &QPushButton::clicked, this, [this] { OpenCopyLoadsWindow(); });
   const DialogButtons dialog = MakeDialogButtons(
-      this, "BitBtn1", "BitBtn2", "BitBtn3", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, "BitBtn1", "BitBtn2", "BitBtn3", [this] { AcceptArbitraryLoads(); },
+      [this] { CancelChanges(); });
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
 
@@ -222,7 +225,7 @@ void TForm3DWilBel::BuildControls() {
   all->addLayout(buttons);
 }
 
-void TForm3DWilBel::FormCreate() {
+void ArbitraryLoadInputWindow3D::FormCreate() {
   refreshing_ = true;
   model_->FormCreate();
   FillCaseTabs(caseTabs_, job_.BaseCaseCount);
@@ -237,9 +240,11 @@ void TForm3DWilBel::FormCreate() {
   FormActivate();
 }
 
-void TForm3DWilBel::FormActivate() { model_->FormActivate(); }
+void ArbitraryLoadInputWindow3D::FormActivate() {
+  model_->FormActivate();
+}
 
-void TForm3DWilBel::ShowState() {
+void ArbitraryLoadInputWindow3D::ShowState() {
   if (!tabs_) return;
   refreshing_ = true;
   const int c = model_->CurrentCase(), p = model_->Page();
@@ -260,7 +265,7 @@ void TForm3DWilBel::ShowState() {
   if (copy_) copy_->ShowPlace();
 }
 
-void TForm3DWilBel::ShowColours(int page) {
+void ArbitraryLoadInputWindow3D::ShowColours(int page) {
   RowDragGridView3D* g = grids_[static_cast<std::size_t>(page)];
   if (!g) return;
   for (int r = ArbitraryLoadsWindow3D::FirstRow; r < g->rowCount(); ++r)
@@ -269,17 +274,23 @@ void TForm3DWilBel::ShowColours(int page) {
   g->viewport()->update();
 }
 
-void TForm3DWilBel::TabSet1Click(int index) { model_->TabSet1Click(index); }
-
-void TForm3DWilBel::StringGrid1Enter() {
-  if (model_->Ready()) model_->TabSet1Click(model_->CurrentCase());
+void ArbitraryLoadInputWindow3D::ChooseCase(int index) {
+  model_->ChooseCase(index);
 }
 
-void TForm3DWilBel::TabbedNotebook1Click(int page) { model_->TabbedNotebook1Click(page); }
+void ArbitraryLoadInputWindow3D::RefreshGrid() {
+  if (model_->Ready()) model_->ChooseCase(model_->CurrentCase());
+}
 
-void TForm3DWilBel::StoreActivePage() { model_->StoreActivePage(); }
+void ArbitraryLoadInputWindow3D::ChooseDirection(int page) {
+  model_->ChooseDirection(page);
+}
 
-void TForm3DWilBel::BitBtn1Click() {
+void ArbitraryLoadInputWindow3D::StoreActivePage() {
+  model_->StoreActivePage();
+}
+
+void ArbitraryLoadInputWindow3D::AcceptArbitraryLoads() {
   GuardedCancel([this] {
     const bool close = model_->Ok();
     askOnClose_ = model_->EmergencyMark();
@@ -287,11 +298,11 @@ void TForm3DWilBel::BitBtn1Click() {
   });
 }
 
-void TForm3DWilBel::BitBtn2Click() {
+void ArbitraryLoadInputWindow3D::CancelChanges() {
   CancelCommon([this] { model_->RestoreOpeningCopy(); });
 }
 
-void TForm3DWilBel::BitBtn24Click() {
+void ArbitraryLoadInputWindow3D::OpenCopyLoadsWindow() {
   if (copy_) return;
   auto* w = new TKopieerWilBel3D(job_, ui_, *this);
   copy_ = w;
@@ -299,18 +310,18 @@ void TForm3DWilBel::BitBtn24Click() {
   w->show();
 }
 
-void TForm3DWilBel::Closing() {
+void ArbitraryLoadInputWindow3D::Closing() {
   if (copy_) copy_->close();
   model_->Closing();
-  if (Form3DWilBel == this) Form3DWilBel = nullptr;
+  if (arbitraryLoadInput3D == this) arbitraryLoadInput3D = nullptr;
 }
 
-bool TForm3DWilBel::event(QEvent* e) {
+bool ArbitraryLoadInputWindow3D::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && model_) FormActivate();
   return GridWindow3D::event(e);
 }
 
-bool TForm3DWilBel::eventFilter(QObject* watched, QEvent* event) {
+bool ArbitraryLoadInputWindow3D::eventFilter(QObject* watched, QEvent* event) {
   // The all-axes buttons act on the press: the cells are written at once,
   // and the click that would follow would toggle the button again.
   for (int p = 0; p < 3; ++p) {
@@ -329,7 +340,7 @@ bool TForm3DWilBel::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- The copy window ---------------------------------------------------------------------------------
 
-TKopieerWilBel3D::TKopieerWilBel3D(Job& job, UserInterface& ui, TForm3DWilBel& owner)
+TKopieerWilBel3D::TKopieerWilBel3D(Job& job, UserInterface& ui, ArbitraryLoadInputWindow3D& owner)
     : QDialog(&owner), model_(job, ui, &owner.Model()) {
   setObjectName("KopieerWilBel3D");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -364,7 +375,7 @@ TKopieerWilBel3D::TKopieerWilBel3D(Job& job, UserInterface& ui, TForm3DWilBel& o
   form->addWidget(new QLabel(TextQ(1097) + QString::number(job.BeamCount), this), 5, 0, 1, 2);
   form->addWidget(casePanel_, 6, 0);
   form->addWidget(directionPanel_, 6, 1);
-  form->addLayout(ActionCloseHelpRow(this, 4473, [this] { BitBtn1Click(); }), 7, 0, 1, 2);
+  form->addLayout(ActionCloseHelpRow(this, 4473, [this] { CopyLoads(); }), 7, 0, 1, 2);
   ShowPlace();
 }
 
@@ -377,18 +388,19 @@ void TKopieerWilBel3D::ShowPlace() {
   directionPanel_->setText(Q(model_.DirectionLabel()));
 }
 
-void TKopieerWilBel3D::BitBtn1Click() {
+void TKopieerWilBel3D::CopyLoads() {
   model_.SetSource(source_->currentText().toStdString());
   model_.Copy(targets_->text().toStdString());
-  if (auto* owner = qobject_cast<TForm3DWilBel*>(parent())) owner->ShowState();
+  if (auto* owner = qobject_cast<ArbitraryLoadInputWindow3D*>(parent())) owner->ShowState();
 }
 
 // ---- Opening --------------------------------------------------------------------------------------
 
-TForm3DWilBel* OpenArbitraryLoadWindow3D(const ArbitraryLoadWindowContext3D& c, QObject* owner) {
-  if (Form3DWilBel) Form3DWilBel->CloseForReplacement();
-  auto* window = new TForm3DWilBel(c.job, c.state, c.ui, c.host, c.sheet, c.drops);
-  return PlaceAndOpen(Form3DWilBel, window, c.host, owner);
+ArbitraryLoadInputWindow3D* OpenArbitraryLoadWindow3D(const ArbitraryLoadWindowContext3D& c,
+                                                      QObject* owner) {
+  if (arbitraryLoadInput3D) arbitraryLoadInput3D->CloseForReplacement();
+  auto* window = new ArbitraryLoadInputWindow3D(c.job, c.state, c.ui, c.host, c.sheet, c.drops);
+  return PlaceAndOpen(arbitraryLoadInput3D, window, c.host, owner);
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The 3D arbitrary beam-load window (TForm3DWilBel) over its logic
+// The 3D arbitrary beam-load window (ArbitraryLoadInputWindow3D) over its logic
 // (ArbitraryLoadsWindow3D), and its copy window (TKopieerWilBel3D).
 #pragma once
 
@@ -21,27 +21,28 @@ class LoadDropSources;
 class SpreadsheetLink;
 class TKopieerWilBel3D;
 
-class TForm3DWilBel : public GridWindow3D {
+class ArbitraryLoadInputWindow3D : public GridWindow3D {
   Q_OBJECT
 
  public:
-  TForm3DWilBel(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                SpreadsheetLink& sheet, LoadDropSources& drops, QWidget* parent = nullptr);
-  ~TForm3DWilBel() override;
+  ArbitraryLoadInputWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                             InputWindowHost& host, SpreadsheetLink& sheet, LoadDropSources& drops,
+                             QWidget* parent = nullptr);
+  ~ArbitraryLoadInputWindow3D() override;
 
   // Opening, once the window is among the child windows.
   void FormCreate();
   void FormActivate();
   // The refills the 3D window calls.
-  void TabSet1Click(int index);
+  void ChooseCase(int index);
   // The shown case read again from the job, as its tab click does: what the
   // 3D window calls after its graphical edits.
-  Q_INVOKABLE void StringGrid1Enter();
-  void TabbedNotebook1Click(int page);
+  Q_INVOKABLE void RefreshGrid();
+  void ChooseDirection(int page);
   void StoreActivePage();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn24Click();  // the copy window
+  void AcceptArbitraryLoads();  // OK
+  void CancelChanges();         // Cancel
+  void OpenCopyLoadsWindow();   // the copy window
 
   ArbitraryLoadsWindow3D& Model() { return *model_; }
   QTabBar* TabSet1() const { return tabs_; }
@@ -82,11 +83,11 @@ class TKopieerWilBel3D : public QDialog {
   Q_OBJECT
 
  public:
-  TKopieerWilBel3D(Job& job, UserInterface& ui, TForm3DWilBel& owner);
+  TKopieerWilBel3D(Job& job, UserInterface& ui, ArbitraryLoadInputWindow3D& owner);
   ~TKopieerWilBel3D() override;
   // Panel3 and Panel4: the case and the direction the owner shows.
   void ShowPlace();
-  void BitBtn1Click();  // Copying
+  void CopyLoads();  // Copying
   ArbitraryLoadCopy3D& Model() { return model_; }
 
  private:
@@ -97,7 +98,7 @@ class TKopieerWilBel3D : public QDialog {
   QLabel* directionPanel_ = nullptr;
 };
 
-extern QPointer<TForm3DWilBel> Form3DWilBel;
+extern QPointer<ArbitraryLoadInputWindow3D> arbitraryLoadInput3D;
 extern QPointer<TKopieerWilBel3D> KopieerWilBel3D;
 
 struct ArbitraryLoadWindowContext3D {
@@ -111,6 +112,7 @@ struct ArbitraryLoadWindowContext3D {
 
 // The arbitrary choice of the 3D beam-load chooser: an open window closed
 // for the new one, which closes with `owner` when given.
-TForm3DWilBel* OpenArbitraryLoadWindow3D(const ArbitraryLoadWindowContext3D& context, QObject* owner);
+ArbitraryLoadInputWindow3D* OpenArbitraryLoadWindow3D(const ArbitraryLoadWindowContext3D& context,
+                                                      QObject* owner);
 
 }  // namespace quorv

@@ -76,11 +76,11 @@ TQV2_3D_Keuzestaafbel::TQV2_3D_Keuzestaafbel(BeamLoadChooserContext3D context, Q
   all->addWidget(optional);
 
   auto* open = Button(this, "BitBtn1", TextQ(2573));
-  connect(open, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(open, &QPushButton::clicked, this, [this] { OpenChosenKind(); });
   auto* mobile = Button(this, "BitBtn4", TextQ(4058));
-  connect(mobile, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(mobile, &QPushButton::clicked, this, [this] { OpenMobileLoads(); });
   auto* close = Button(this, "BitBtn2", TextQ(364));
-  connect(close, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(close, &QPushButton::clicked, this, [this] { CloseChooser(); });
   auto* help = Button(this, "BitBtn3", TextQ(363));
   BindHelp(help, HelpTopic::BeamLoadChooser3D);
   auto* row1 = new QHBoxLayout;
@@ -190,7 +190,7 @@ void TQV2_3D_Keuzestaafbel::OpenKind(BeamLoadKind3D kind) {
   }
 }
 
-void TQV2_3D_Keuzestaafbel::BitBtn1Click() {
+void TQV2_3D_Keuzestaafbel::OpenChosenKind() {
   for (int k = 0; k < BeamLoadKindCount3D; ++k)
     if (radios_[static_cast<std::size_t>(k)]->isChecked()) {
       OpenKind(static_cast<BeamLoadKind3D>(k));
@@ -198,7 +198,7 @@ void TQV2_3D_Keuzestaafbel::BitBtn1Click() {
     }
 }
 
-void TQV2_3D_Keuzestaafbel::BitBtn2Click() {
+void TQV2_3D_Keuzestaafbel::CloseChooser() {
   ShellWindow& items = c_.host.Items();
   items.SetItemEnabled("Controleplots1", true);
   items.SetItemEnabled("plotStaafbelastingen1", true);
@@ -206,7 +206,7 @@ void TQV2_3D_Keuzestaafbel::BitBtn2Click() {
   CloseChildThroughItsHandling(this);
 }
 
-void TQV2_3D_Keuzestaafbel::BitBtn4Click() {
+void TQV2_3D_Keuzestaafbel::OpenMobileLoads() {
   if (closing_) return;
   const auto& open = ProgramMobileLoadOpener();
   if (!open) return;
@@ -219,7 +219,7 @@ void TQV2_3D_Keuzestaafbel::BitBtn4Click() {
   // The point window then opens on the first new case in the system's direction.
   hooks.showGeneratedCases = [self](int) {
     if (!self) return;
-    self->RadioButton3DblClick();
+    self->OpenPointLoads();
     if (auto* point = qobject_cast<TDrieDPuntLastInvoer*>(self->OwnedWindow(BeamLoadKind3D::Point)))
       point->FormActivate();
   };
@@ -235,7 +235,7 @@ void TQV2_3D_Keuzestaafbel::BitBtn4Click() {
     }
   };
   hooks.closeChooser = [self] {
-    if (self) self->BitBtn2Click();
+    if (self) self->CloseChooser();
   };
   open(this, std::move(hooks));
 }
@@ -285,7 +285,7 @@ bool TQV2_3D_Keuzestaafbel::eventFilter(QObject* watched, QEvent* e) {
 
 // ---- The menu command --------------------------------------------------------------------------------
 
-void Staafbelastingen1Click3D(const BeamLoadChooserContext3D& c) {
+void OpenBeamLoadChooser3D(const BeamLoadChooserContext3D& c) {
   if (!c.job.Is3D()) return;
   if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
   if (!c.host.Items().ItemChecked("Staafeigenschappen1") && !c.links.wizards.GrillageWizardOpen()) {

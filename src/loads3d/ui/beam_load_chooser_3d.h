@@ -56,14 +56,14 @@ class TQV2_3D_Keuzestaafbel : public QWidget, public BeamLoadChooser3DLink {
 
   // Opens the load window of a kind (the radio buttons' double click).
   void OpenKind(BeamLoadKind3D kind);
-  void RadioButton1DblClick() { OpenKind(BeamLoadKind3D::Distributed); }
-  void RadioButton2DblClick() { OpenKind(BeamLoadKind3D::Temperature); }
-  void RadioButton3DblClick() { OpenKind(BeamLoadKind3D::Point); }
-  void RadioButton4DblClick() { OpenKind(BeamLoadKind3D::Arbitrary); }
-  void RadioButton5DblClick() { OpenKind(BeamLoadKind3D::Earthquake); }
-  void BitBtn1Click();  // Open
-  void BitBtn2Click();  // Close
-  void BitBtn4Click();  // Mobile loads
+  void OpenDistributedLoads() { OpenKind(BeamLoadKind3D::Distributed); }
+  void OpenTemperatureLoads() { OpenKind(BeamLoadKind3D::Temperature); }
+  void OpenPointLoads() { OpenKind(BeamLoadKind3D::Point); }
+  void OpenArbitraryLoads() { OpenKind(BeamLoadKind3D::Arbitrary); }
+  void OpenEarthquakeLoads() { OpenKind(BeamLoadKind3D::Earthquake); }
+  void OpenChosenKind();   // Open
+  void CloseChooser();     // Close
+  void OpenMobileLoads();  // Mobile loads
   // The 3D window anew in beam-load mode.
   void PlotTonen();
 
@@ -98,7 +98,7 @@ extern QPointer<TQV2_3D_Keuzestaafbel> QV2_3D_Keuzestaafbel;
 // the numeric-plus-graphic setting "plot Beam loads" first; an open chooser
 // closed; the chooser; a 3D window without its case tabs closed; the job
 // counts as changed.
-void Staafbelastingen1Click3D(const BeamLoadChooserContext3D& context);
+void OpenBeamLoadChooser3D(const BeamLoadChooserContext3D& context);
 
 // Closes `window` as its title bar would (through its own close handling);
 // true when it closed.

@@ -23,7 +23,7 @@ void FollowCaseGridModel3D(CaseGridModel3D& model, CaseGridControls3D& c,
 void MakeCaseTabs3D(QWidget* window, CaseGridModel3D& model, CaseGridControls3D& c) {
   c.caseTabs = MakeCaseTabs(window, "ComboBox1");
   QObject::connect(c.caseTabs.tabs, &QTabBar::currentChanged, window, [&model, &c](int index) {
-    if (!c.refreshing && index >= 0 && index != model.CurrentCase()) model.TabSet1Click(index);
+    if (!c.refreshing && index >= 0 && index != model.CurrentCase()) model.ChooseCase(index);
   });
   c.caseLabel = new QLabel(window);
   c.caseLabel->setObjectName("Label3");

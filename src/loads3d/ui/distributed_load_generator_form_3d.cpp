@@ -23,16 +23,19 @@
 
 namespace quorv {
 
-QPointer<TForm107> Form107;
+QPointer<DistributedLoadGenerationWindow3D> distributedLoadGeneration3D;
 
 namespace {
 
 }  // namespace
 
-TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
+DistributedLoadGenerationWindow3D::DistributedLoadGenerationWindow3D(
+    Job& job, UserInterface& ui, DistributedLoadInputWindow3D& owner)
     : QDialog(&owner),
       model_(job, ui, View3D(), owner.Model(),
-             [o = QPointer<TForm101>(&owner)] { return o ? o->TabSet1()->currentIndex() : 0; }),
+             [o = QPointer<DistributedLoadInputWindow3D>(&owner)] {
+               return o ? o->TabSet1()->currentIndex() : 0;
+             }),
       owner_(&owner) {
   setObjectName("Form107");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -81,24 +84,27 @@ TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
   }
   form->addWidget(place, row++, 0, 1, 2);
   form->addWidget(global_, row++, 0, 1, 2);
-  form->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); },
-                                     HelpContextNumber(HelpTopic::DistributedLoadGeneration3D)),
+  form->addLayout(ActionCloseHelpRow(
+                      this, 429, [this] { GenerateForRange(); },
+                      HelpContextNumber(HelpTopic::DistributedLoadGeneration3D)),
                   row, 0, 1, 2);
   FormActivate();
 }
 
-TForm107::~TForm107() {
-  if (Form107 == this) Form107 = nullptr;
+DistributedLoadGenerationWindow3D::~DistributedLoadGenerationWindow3D() {
+  if (distributedLoadGeneration3D == this) distributedLoadGeneration3D = nullptr;
   if (owner_) owner_->GeneratorClosed();
 }
 
-QLineEdit* TForm107::MaskEdit(int n) const {
+QLineEdit* DistributedLoadGenerationWindow3D::MaskEdit(int n) const {
   return n >= 1 && n <= 5 ? boxes_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
-void TForm107::FormActivate() { caseLabel_->setText(Q(model_.CaseLabel())); }
+void DistributedLoadGenerationWindow3D::FormActivate() {
+  caseLabel_->setText(Q(model_.CaseLabel()));
+}
 
-void TForm107::BitBtn1Click() {
+void DistributedLoadGenerationWindow3D::GenerateForRange() {
   model_.first = boxes_[0]->text().toStdString();
   model_.qx = boxes_[1]->text().toStdString();
   model_.last = boxes_[2]->text().toStdString();
@@ -106,10 +112,10 @@ void TForm107::BitBtn1Click() {
   model_.qz = boxes_[4]->text().toStdString();
   model_.atNodeJ = atJ_->isChecked();
   model_.global = global_->isChecked();
-  if (model_.Generate() && owner_) owner_->StringGrid1Enter();
+  if (model_.Generate() && owner_) owner_->RefreshGrid();
 }
 
-bool TForm107::event(QEvent* e) {
+bool DistributedLoadGenerationWindow3D::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
   return QDialog::event(e);
 }

@@ -1,4 +1,4 @@
-// The generator of 3D distributed beam loads (TForm107), owned by the
+// The generator of 3D distributed beam loads (DistributedLoadGenerationWindow3D), owned by the
 // distributed-load window, over its logic (DistributedLoadGenerator3D).
 #pragma once
 
@@ -15,19 +15,20 @@ class QRadioButton;
 
 namespace quorv {
 
-class TForm101;
+class DistributedLoadInputWindow3D;
 
-class TForm107 : public QDialog {
+class DistributedLoadGenerationWindow3D : public QDialog {
   Q_OBJECT
 
  public:
-  TForm107(Job& job, UserInterface& ui, TForm101& owner);
-  ~TForm107() override;
+  DistributedLoadGenerationWindow3D(Job& job, UserInterface& ui,
+                                    DistributedLoadInputWindow3D& owner);
+  ~DistributedLoadGenerationWindow3D() override;
 
   DistributedLoadGenerator3D& Model() { return model_; }
   // The case label from the distributed-load window's selected tab.
   void FormActivate();
-  void BitBtn1Click();  // Generation
+  void GenerateForRange();  // Generation
   QLineEdit* MaskEdit(int n) const;
 
  protected:
@@ -35,13 +36,13 @@ class TForm107 : public QDialog {
 
  private:
   DistributedLoadGenerator3D model_;
-  QPointer<TForm101> owner_;
+  QPointer<DistributedLoadInputWindow3D> owner_;
   QLabel* caseLabel_ = nullptr;
   std::array<QLineEdit*, 5> boxes_{};  // MaskEdit1 .. MaskEdit5
   QRadioButton* atJ_ = nullptr;
   QCheckBox* global_ = nullptr;
 };
 
-extern QPointer<TForm107> Form107;
+extern QPointer<DistributedLoadGenerationWindow3D> distributedLoadGeneration3D;
 
 }  // namespace quorv

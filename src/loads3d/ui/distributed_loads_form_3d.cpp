@@ -43,7 +43,7 @@
 
 namespace quorv {
 
-QPointer<TForm101> Form101;
+QPointer<DistributedLoadInputWindow3D> distributedLoadInput3D;
 
 namespace {
 
@@ -155,8 +155,10 @@ GridWindowOptions3D DistributedLoadOptions() {
 
 }  // namespace
 
-TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                   DistLoadsFormLinks3D links, QWidget* parent)
+DistributedLoadInputWindow3D::DistributedLoadInputWindow3D(Job& job, ProgramState& state,
+                                                           UserInterface& ui, InputWindowHost& host,
+                                                           DistLoadsFormLinks3D links,
+                                                           QWidget* parent)
     : GridWindow3D(job, state, ui, host, DistributedLoadOptions(), parent), links_(links) {
   setObjectName("Form101");
   InputWindowHost* h = &host;
@@ -182,23 +184,23 @@ TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindow
     }
     ShowHistoryButtons();
     if (view_) view_->viewport()->update();
-    if (Form107) Form107->FormActivate();
+    if (distributedLoadGeneration3D) distributedLoadGeneration3D->FormActivate();
   };
   BuildControls();
   qApp->installEventFilter(this);
   SetOpenCopyOwner(Kind::Distributed3D, this);
 }
 
-TForm101::~TForm101() {
+DistributedLoadInputWindow3D::~DistributedLoadInputWindow3D() {
   qApp->removeEventFilter(this);
   DeleteSatellitesAndGridViews(this);
   view_ = nullptr;
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
-  if (Form101 == this) Form101 = nullptr;
+  if (distributedLoadInput3D == this) distributedLoadInput3D = nullptr;
 }
 
-void TForm101::BuildControls() {
+void DistributedLoadInputWindow3D::BuildControls() {
   setWindowTitle(TextQ(3584));
   resize(1180, 560);
 
@@ -206,7 +208,7 @@ void TForm101::BuildControls() {
   tabs_ = caseTabs_.tabs;
   cases_ = caseTabs_.cases;
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-    if (index >= 0 && index != shownTab_) TabSet1Click(index);
+    if (index >= 0 && index != shownTab_) ChooseCase(index);
   });
   auto* caseTitle = new QLabel(TextQ(2575), this);
   caseTitle->setObjectName("Label2");
@@ -215,7 +217,7 @@ void TForm101::BuildControls() {
 
   view_ = new DistLoadGridView3D(*model_, this);
   view_->setObjectName("StringGrid1");
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   view_->setColumnWidth(0, 48);
   for (int c = 1; c < DistributedLoadsWindow3D::ColCount; ++c)
     view_->setColumnWidth(c, c == 1 || c == 5 || c == 9 ? 58 : 76);
@@ -276,7 +278,7 @@ void TForm101::BuildControls() {
   };
   QPushButton* generation = later("BitBtn3", 429, 0);
   generation->setEnabled(true);
-  connect(generation, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(generation, &QPushButton::clicked, this, [this] { OpenDistributedLoadGeneration(); });
   QPushButton* snow = later("BitBtn5", 4246, 0);
   QPushButton* wind = later("BitBtn6", 4274, 0);
   snow->setEnabled(true);
@@ -294,7 +296,8 @@ void TForm101::BuildControls() {
   optional->setObjectName("LabelEffect7");
 
   const DialogButtons dialog = MakeDialogButtons(
-      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { AcceptDistributedLoads(); },
+      [this] { CancelChanges(); });
   BindHelp(dialog.help, HelpTopic::DistributedLoads3D);
 
   auto* top = new QHBoxLayout;
@@ -332,11 +335,11 @@ void TForm101::BuildControls() {
   all->addLayout(buttons);
 }
 
-void TForm101::PlaceEqualButtons() {
+void DistributedLoadInputWindow3D::PlaceEqualButtons() {
   if (equalStrip_ && view_) PlaceEqualStrip(this, *view_, *equalStrip_, equal_, EqualColumns);
 }
 
-void TForm101::FormCreate() {
+void DistributedLoadInputWindow3D::FormCreate() {
   if (openedByChooser)
     host_.Items().SetItemEnabled("Staafbelastingen1", false);
   else
@@ -352,43 +355,49 @@ void TForm101::FormCreate() {
 
 // The column texts differ in length by language ("QX--XAchse",
 // "Umrechnung"): a column is widened until its headers and values show whole.
-void TForm101::FitColumnsToTexts() {
+void DistributedLoadInputWindow3D::FitColumnsToTexts() {
   quorv::FitColumnsToTexts(*view_, model_->Grid(), model_->Grid().RowCount(), 12);
 }
 
-void TForm101::StringGrid1Enter() {
-  model_->StringGrid1Enter();
+void DistributedLoadInputWindow3D::RefreshGrid() {
+  model_->RefreshGrid();
   view_->viewport()->update();
 }
 
-void TForm101::TabSet1Click(int index) { model_->TabSet1Click(index); }
+void DistributedLoadInputWindow3D::ChooseCase(int index) {
+  model_->ChooseCase(index);
+}
 
-void TForm101::GridToDistributedLoads() { model_->GridToDistributedLoads(); }
+void DistributedLoadInputWindow3D::GridToDistributedLoads() {
+  model_->GridToDistributedLoads();
+}
 
-void TForm101::ShowBeamRow(int c, int beam) { model_->ShowBeamRow(c, beam); }
+void DistributedLoadInputWindow3D::ShowBeamRow(int c, int beam) {
+  model_->ShowBeamRow(c, beam);
+}
 
-void TForm101::UndoButtonClick() {
+void DistributedLoadInputWindow3D::UndoButtonClick() {
   model_->UndoButtonClick();
   ShowHistoryButtons();
 }
 
-void TForm101::RedoButtonClick() {
+void DistributedLoadInputWindow3D::RedoButtonClick() {
   model_->RedoButtonClick();
   ShowHistoryButtons();
 }
 
-void TForm101::ShowHistoryButtons() {
+void DistributedLoadInputWindow3D::ShowHistoryButtons() {
   if (undo_) undo_->setEnabled(model_->History().UndoEnabled());
   if (redo_) redo_->setEnabled(model_->History().RedoEnabled());
 }
 
-void TForm101::ShowRadios() {
+void DistributedLoadInputWindow3D::ShowRadios() {
   if (!allGlobal_) return;
   allGlobal_->setChecked(model_->AllGlobalInCase());
   allLocal_->setChecked(model_->AllLocalInCase());
 }
 
-void TForm101::ShowConversionState() {
+void DistributedLoadInputWindow3D::ShowConversionState() {
   if (!conversion_) return;
   conversion_->setEnabled(model_->ConversionBoxEnabled());
   QPalette p = conversionLabel_->palette();
@@ -397,7 +406,7 @@ void TForm101::ShowConversionState() {
   view_->viewport()->update();
 }
 
-bool TForm101::eventFilter(QObject* watched, QEvent* event) {
+bool DistributedLoadInputWindow3D::eventFilter(QObject* watched, QEvent* event) {
   if (watched == equalStrip_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
     PlaceEqualButtons();
   // The radio buttons act on the press, as the case is refilled at once.
@@ -412,37 +421,37 @@ bool TForm101::eventFilter(QObject* watched, QEvent* event) {
   return GridWindow3D::eventFilter(watched, event);
 }
 
-void TForm101::BitBtn1Click() {
+void DistributedLoadInputWindow3D::AcceptDistributedLoads() {
   GuardedCancel([this] {
     if (model_->Ok(tabs_->currentIndex())) CloseConfirmed();
   });
 }
 
-void TForm101::BitBtn2Click() {
+void DistributedLoadInputWindow3D::CancelChanges() {
   CancelCommon([this] { model_->RestoreOpeningCopy(); });
 }
 
-void TForm101::BitBtn3Click() {
-  if (Form107) {
-    Form107->close();
-    delete Form107.data();
+void DistributedLoadInputWindow3D::OpenDistributedLoadGeneration() {
+  if (distributedLoadGeneration3D) {
+    distributedLoadGeneration3D->close();
+    delete distributedLoadGeneration3D.data();
   }
-  auto* g = new TForm107(job_, ui_, *this);
-  Form107 = g;
+  auto* g = new DistributedLoadGenerationWindow3D(job_, ui_, *this);
+  distributedLoadGeneration3D = g;
   if (auto* b = findChild<QPushButton*>("BitBtn3")) b->setEnabled(false);
   g->show();
 }
 
-void TForm101::GeneratorClosed() {
+void DistributedLoadInputWindow3D::GeneratorClosed() {
   if (auto* b = findChild<QPushButton*>("BitBtn3")) b->setEnabled(true);
 }
 
-void TForm101::Closing() {
-  if (Form107) Form107->close();
+void DistributedLoadInputWindow3D::Closing() {
+  if (distributedLoadGeneration3D) distributedLoadGeneration3D->close();
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
   links_.sheet.CloseSpreadsheet(ui_);
-  if (Form101 == this) Form101 = nullptr;
+  if (distributedLoadInput3D == this) distributedLoadInput3D = nullptr;
   if (links_.wizards.GrillageWizardOpen() && AppSettings().NumericPlusGraphic) {
     state_.PlotKind = PlotGeometry;
     keepViewOnClose_ = true;  // closed and made again at once
@@ -452,13 +461,14 @@ void TForm101::Closing() {
 
 // ---- The menu command ----------------------------------------------------------------------------
 
-TForm101* OpenDistributedLoadWindow3D(Job& job, ProgramState& state, UserInterface& ui,
-                                      InputWindowHost& host, DistLoadsFormLinks3D links,
-                                      QObject* owner) {
-  if (Form101) Form101->CloseForReplacement();
-  auto* window = new TForm101(job, state, ui, host, links);
+DistributedLoadInputWindow3D* OpenDistributedLoadWindow3D(Job& job, ProgramState& state,
+                                                          UserInterface& ui, InputWindowHost& host,
+                                                          DistLoadsFormLinks3D links,
+                                                          QObject* owner) {
+  if (distributedLoadInput3D) distributedLoadInput3D->CloseForReplacement();
+  auto* window = new DistributedLoadInputWindow3D(job, state, ui, host, links);
   window->openedByChooser = owner != nullptr;
-  return PlaceAndOpen(Form101, window, host, owner);
+  return PlaceAndOpen(distributedLoadInput3D, window, host, owner);
 }
 
 void InstallLoadWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
@@ -466,9 +476,10 @@ void InstallLoadWindows3D(WindowHost& main, Job& job, ProgramState& state, UserI
   auto* host = &main.InputHost();
   const auto open = [host, &job, &state, &ui, openEarthquake] {
     if (!job.Is3D()) return;  // the 2D command has its own windows
-    Staafbelastingen1Click3D(BeamLoadChooserContext3D{
+    OpenBeamLoadChooser3D(BeamLoadChooserContext3D{
         job, state, ui, *host,
-        DistLoadsFormLinks3D{ProgramSpreadsheetLink(), ProgramLoadDropSources(), ProgramLoadWizards()},
+        DistLoadsFormLinks3D{ProgramSpreadsheetLink(), ProgramLoadDropSources(),
+                             ProgramLoadWizards()},
         openEarthquake});
   };
   main.RegisterItemCommand("Staafbelastingen1", JobKinds::Only3D, open);

@@ -1,4 +1,4 @@
-// The 3D distributed beam-load window (TForm101) over its logic
+// The 3D distributed beam-load window (DistributedLoadInputWindow3D) over its logic
 // (DistributedLoadsWindow3D), and the "Beam loads" command of a 3D job that
 // opens it until the 3D beam-load chooser takes that place.
 #pragma once
@@ -47,26 +47,28 @@ class DistLoadGridView3D : public RowDragGridView3D {
   DistributedLoadsWindow3D& model_;
 };
 
-class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
+class DistributedLoadInputWindow3D : public GridWindow3D, public BeamLoadCopyOwner {
   Q_OBJECT
 
  public:
-  TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-           DistLoadsFormLinks3D links, QWidget* parent = nullptr);
-  ~TForm101() override;
+  DistributedLoadInputWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                               InputWindowHost& host, DistLoadsFormLinks3D links,
+                               QWidget* parent = nullptr);
+  ~DistributedLoadInputWindow3D() override;
 
   // Opening, once the window is among the child windows.
   void FormCreate();
   // The public refresh of the current case (also the grid's enter event).
-  Q_INVOKABLE void StringGrid1Enter();
-  void TabSet1Click(int index);
+  Q_INVOKABLE void RefreshGrid();
+  void ChooseCase(int index);
   void GridToDistributedLoads();
   void ShowBeamRow(int c, int beam);
   void UndoButtonClick();
   void RedoButtonClick();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn3Click();  // Generation: a new TForm107 owned by this window
+  void AcceptDistributedLoads();         // OK
+  void CancelChanges();                  // Cancel
+  void OpenDistributedLoadGeneration();  // Generation: a new DistributedLoadGenerationWindow3D
+                                         // owned by this window
   // The generator closed: Generation is enabled again.
   void GeneratorClosed();
   // Opened from the 3D beam-load chooser, which keeps the other windows
@@ -78,7 +80,7 @@ class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
   // The copy window stores the grid before it copies and refills it after.
   Kind CopyKind() const override { return Kind::Distributed3D; }
   void StoreGridIntoJob() override { GridToDistributedLoads(); }
-  void RefillGrid() override { StringGrid1Enter(); }
+  void RefillGrid() override { RefreshGrid(); }
   DistLoadGridView3D* StringGrid1() const { return view_; }
   QTabBar* TabSet1() const { return tabs_; }
 
@@ -112,13 +114,14 @@ class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
   std::vector<QPushButton*> equal_;
 };
 
-extern QPointer<TForm101> Form101;
+extern QPointer<DistributedLoadInputWindow3D> distributedLoadInput3D;
 
 // The distributed-load choice of the 3D beam-load chooser: an open window
 // closed for the new one, which closes with `owner` when given.
-TForm101* OpenDistributedLoadWindow3D(Job& job, ProgramState& state, UserInterface& ui,
-                                      InputWindowHost& host, DistLoadsFormLinks3D links,
-                                      QObject* owner);
+DistributedLoadInputWindow3D* OpenDistributedLoadWindow3D(Job& job, ProgramState& state,
+                                                          UserInterface& ui, InputWindowHost& host,
+                                                          DistLoadsFormLinks3D links,
+                                                          QObject* owner);
 
 // Connects "Beam loads" of a 3D job (the 3D beam-load chooser) to the main
 // window. `openEarthquake` opens the earthquake window owned by the chooser

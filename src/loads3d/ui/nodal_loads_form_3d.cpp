@@ -37,15 +37,16 @@
 
 namespace quorv {
 
-QPointer<TForm100> Form100;
-QPointer<TForm106> Form106;
+QPointer<NodalLoadInputWindow3D> nodalLoadInput3D;
+QPointer<NodalLoadGenerationWindow3D> nodalLoadGeneration3D;
 
 namespace {
 
 }  // namespace
 
-TForm100::TForm100(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                   SpreadsheetLink& sheet, QWidget* parent)
+NodalLoadInputWindow3D::NodalLoadInputWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                               InputWindowHost& host, SpreadsheetLink& sheet,
+                                               QWidget* parent)
     : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::NodalLoads), parent),
       sheet_(sheet) {
   setObjectName("Form100");
@@ -55,13 +56,13 @@ TForm100::TForm100(Job& job, ProgramState& state, UserInterface& ui, InputWindow
   BuildControls();
 }
 
-TForm100::~TForm100() {
-  if (Form100 == this) Form100 = nullptr;
+NodalLoadInputWindow3D::~NodalLoadInputWindow3D() {
+  if (nodalLoadInput3D == this) nodalLoadInput3D = nullptr;
   DeleteSatellitesAndGridViews(this);
   view_ = nullptr;
 }
 
-void TForm100::BuildControls() {
+void NodalLoadInputWindow3D::BuildControls() {
   setWindowTitle(Q(model_->Caption()));
   resize(760, 520);
   MakeCaseTabs3D(this, *model_, controls_);
@@ -73,7 +74,7 @@ void TForm100::BuildControls() {
   view_->setFont(fixed);
   const int widths[] = {80, 99, 101, 90, 90, 90, 90};
   for (int c = 0; c < NodalLoadsWindow3D::ColCount; ++c) view_->setColumnWidth(c, widths[c]);
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   view_->generalHint = [] { return TextQ(246); };
   WireCaseGrid3D(this, *model_, view_);
   view_->onDropped = [this](int row) {
@@ -94,13 +95,14 @@ void TForm100::BuildControls() {
   MakeCaseGridButtons3D(this, *model_, view_, controls_, [this] { Refresh(); });
 
   const DialogButtons dialog = MakeDialogButtons(
-      this, "BitBtn2", "BitBtn1", "BitBtn3", [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });
+      this, "BitBtn2", "BitBtn1", "BitBtn3", [this] { AcceptNodalLoads(); },
+      [this] { CancelChanges(); });
   BindHelp(dialog.help, HelpTopic::NodalLoadInput3D);
   generation_ = NamedButton(this, TextQ(429), "BitBtn4");
   connect(generation_, &QPushButton::clicked, this, [this] {
-    if (Form106) Form106->close();
-    auto* g = new TForm106(job_, ui_, *this);
-    Form106 = g;
+    if (nodalLoadGeneration3D) nodalLoadGeneration3D->close();
+    auto* g = new NodalLoadGenerationWindow3D(job_, ui_, *this);
+    nodalLoadGeneration3D = g;
     model_->SetGeneratorOpen(true);
     Refresh();
     g->show();
@@ -127,7 +129,7 @@ void TForm100::BuildControls() {
   all->addLayout(buttons);
 }
 
-void TForm100::FormCreate() {
+void NodalLoadInputWindow3D::FormCreate() {
   OpenCommon();
   model_->FormCreate();
   Refresh();
@@ -136,45 +138,47 @@ void TForm100::FormCreate() {
 
 // The headers differ in length by language ("Moment-Xachse"): a column is
 // widened until its texts show whole, and its Equal button with it.
-void TForm100::FitColumnsToTexts() {
+void NodalLoadInputWindow3D::FitColumnsToTexts() {
   quorv::FitColumnsToTexts(*view_, model_->Grid(), 2 + 50, 14, [this](int c, int width) {
     if (c >= 1) equal_[static_cast<std::size_t>(c - 1)]->setFixedWidth(width);
   });
 }
 
-void TForm100::Refresh() {
+void NodalLoadInputWindow3D::Refresh() {
   if (!controls_.caseTabs.tabs) return;
   ShowCaseGrid3D(*model_, view_, controls_);
   generation_->setEnabled(model_->GenerationEnabled());
-  if (Form106) Form106->FormActivate();
+  if (nodalLoadGeneration3D) nodalLoadGeneration3D->FormActivate();
   if (KopieerKnoopBelastingen) KopieerKnoopBelastingen->ShowCase();
 }
 
-void TForm100::StringGrid1Enter() {
-  model_->StringGrid1Enter();
+void NodalLoadInputWindow3D::RefreshGrid() {
+  model_->RefreshGrid();
   view_->viewport()->update();
 }
 
-void TForm100::TabSet1Click(int index) { model_->TabSet1Click(index); }
+void NodalLoadInputWindow3D::ChooseCase(int index) {
+  model_->ChooseCase(index);
+}
 
-void TForm100::RebuildGrid() {
-  model_->TabSet1Click(job_.LoadCaseIndex);
+void NodalLoadInputWindow3D::RebuildGrid() {
+  model_->ChooseCase(job_.LoadCaseIndex);
   Refresh();
 }
 
-void TForm100::BitBtn2Click() {
+void NodalLoadInputWindow3D::AcceptNodalLoads() {
   GuardedCancel([this] {
     if (model_->Ok(controls_.caseTabs.tabs->currentIndex())) CloseConfirmed();
   });
 }
 
-void TForm100::BitBtn1Click() {
+void NodalLoadInputWindow3D::CancelChanges() {
   CancelCommon([this] { model_->Cancel(); });
 }
 
-void TForm100::Closing() {
+void NodalLoadInputWindow3D::Closing() {
   model_->Closing();
-  if (Form100 == this) Form100 = nullptr;
+  if (nodalLoadInput3D == this) nodalLoadInput3D = nullptr;
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
   if (ProgramLoadWizards().GrillageWizardOpen() && AppSettings().NumericPlusGraphic) {
     state_.PlotKind = PlotGeometry;
@@ -185,7 +189,8 @@ void TForm100::Closing() {
 
 // ---- The generator ---------------------------------------------------------------------------
 
-TForm106::TForm106(const Job& job, UserInterface& ui, TForm100& owner)
+NodalLoadGenerationWindow3D::NodalLoadGenerationWindow3D(const Job& job, UserInterface& ui,
+                                                         NodalLoadInputWindow3D& owner)
     : QDialog(&owner), model_(job, ui, owner.Model()), owner_(&owner) {
   setObjectName("Form106");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -240,37 +245,37 @@ TForm106::TForm106(const Job& job, UserInterface& ui, TForm100& owner)
   FormActivate();
 }
 
-TForm106::~TForm106() {
-  if (Form106 == this) Form106 = nullptr;
+NodalLoadGenerationWindow3D::~NodalLoadGenerationWindow3D() {
+  if (nodalLoadGeneration3D == this) nodalLoadGeneration3D = nullptr;
   if (owner_) {
     owner_->Model().SetGeneratorOpen(false);
     owner_->Generation()->setEnabled(owner_->Model().GenerationEnabled());
   }
 }
 
-void TForm106::FormActivate() {
+void NodalLoadGenerationWindow3D::FormActivate() {
   caseLabel_->setText(owner_ ? Q(owner_->Model().CaseLabel()) : QString());
 }
 
-bool TForm106::event(QEvent* e) {
+bool NodalLoadGenerationWindow3D::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
   return QDialog::event(e);
 }
 
 // ---- The menu command ---------------------------------------------------------------------------
 
-void Knoopbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
-                              InputWindowHost& host, SpreadsheetLink& sheet) {
+void OpenNodalLoadsWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                            SpreadsheetLink& sheet) {
   if (!job.Is3D()) return;
   if (RefuseWithoutTwoNodes(job, host, ui)) return;
   if (AppSettings().NumericPlusGraphic) {
     state.PlotKind = PlotNodalLoads;
     View3D().Open();
   }
-  if (Form100) Form100->CloseForReplacement();
+  if (nodalLoadInput3D) nodalLoadInput3D->CloseForReplacement();
   state.JobSaved = false;
-  auto* window = new TForm100(job, state, ui, host, sheet);
-  Form100 = window;
+  auto* window = new NodalLoadInputWindow3D(job, state, ui, host, sheet);
+  nodalLoadInput3D = window;
   host.PlaceChildWindow(window);
   window->FormCreate();
 }
@@ -279,7 +284,7 @@ void InstallNodalLoadWindow3D(WindowHost& main, Job& job, ProgramState& state, U
   auto* host = &main.InputHost();
   // The 2D command has its own window.
   main.RegisterItemCommand("Knoopbelastingen1", JobKinds::Only3D, [host, &job, &state, &ui] {
-    Knoopbelastingen1Click3D(job, state, ui, *host, ProgramSpreadsheetLink());
+    OpenNodalLoadsWindow3D(job, state, ui, *host, ProgramSpreadsheetLink());
   });
 }
 

@@ -1,5 +1,5 @@
-// The 3D nodal-load window (TForm100) over its logic (NodalLoadsWindow3D),
-// its generator (TForm106), and the "Nodal loads" command of a 3D job.
+// The 3D nodal-load window (NodalLoadInputWindow3D) over its logic (NodalLoadsWindow3D),
+// its generator (NodalLoadGenerationWindow3D), and the "Nodal loads" command of a 3D job.
 #pragma once
 
 #include <QDialog>
@@ -17,24 +17,24 @@ class InputGridView;
 class WindowHost;
 class SpreadsheetLink;
 
-class TForm100 : public GridWindow3D {
+class NodalLoadInputWindow3D : public GridWindow3D {
   Q_OBJECT
 
  public:
-  TForm100(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-           SpreadsheetLink& sheet, QWidget* parent = nullptr);
-  ~TForm100() override;
+  NodalLoadInputWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                         SpreadsheetLink& sheet, QWidget* parent = nullptr);
+  ~NodalLoadInputWindow3D() override;
 
   // Opening, once the window is among the child windows.
   void FormCreate();
-  Q_INVOKABLE void StringGrid1Enter();
-  void TabSet1Click(int index);
+  Q_INVOKABLE void RefreshGrid();
+  void ChooseCase(int index);
   // The grid built again for the current case with its Undo and Redo
   // buttons, as the tab click does: what a drop of nodal loads in the 3D
   // window calls. The opening steps of FormCreate are not run again.
   Q_INVOKABLE void RebuildGrid();
-  void BitBtn2Click();  // OK
-  void BitBtn1Click();  // Cancel
+  void AcceptNodalLoads();  // OK
+  void CancelChanges();     // Cancel
 
   NodalLoadsWindow3D& Model() { return *model_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -60,12 +60,12 @@ class TForm100 : public GridWindow3D {
 
 // The generator: one component set over a range of nodes of the case the
 // nodal-load window shows.
-class TForm106 : public QDialog {
+class NodalLoadGenerationWindow3D : public QDialog {
   Q_OBJECT
 
  public:
-  TForm106(const Job& job, UserInterface& ui, TForm100& owner);
-  ~TForm106() override;
+  NodalLoadGenerationWindow3D(const Job& job, UserInterface& ui, NodalLoadInputWindow3D& owner);
+  ~NodalLoadGenerationWindow3D() override;
   NodalGenerator3D& Model() { return model_; }
   void FormActivate();
 
@@ -74,18 +74,18 @@ class TForm106 : public QDialog {
 
  private:
   NodalGenerator3D model_;
-  QPointer<TForm100> owner_;
+  QPointer<NodalLoadInputWindow3D> owner_;
   QLabel* caseLabel_ = nullptr;
 };
 
-extern QPointer<TForm100> Form100;
-extern QPointer<TForm106> Form106;
+extern QPointer<NodalLoadInputWindow3D> nodalLoadInput3D;
+extern QPointer<NodalLoadGenerationWindow3D> nodalLoadGeneration3D;
 
 // "Nodal loads" of a 3D job: the two-node guard, the 3D window in nodal-load
 // mode first with the numeric-plus-graphic setting, an open window closed
 // for the new one; the job counts as changed.
-void Knoopbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
-                              InputWindowHost& host, SpreadsheetLink& sheet);
+void OpenNodalLoadsWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                            SpreadsheetLink& sheet);
 
 void InstallNodalLoadWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 

@@ -211,7 +211,7 @@ void TDrieDPuntLastInvoer::BuildControls() {
   count_->Edit()->setToolTip(TextQ(2289));
   count_->onExit = [this](bool modified) {
     model_->SetCountText(count_->Edit()->text().toStdString());
-    model_->MaskEdit1Exit(modified);
+    model_->ApplyLoadCount(modified);
   };
   count_->onUp = [this] { model_->SpinUp(); };
   count_->onDown = [this] { model_->SpinDown(); };
@@ -283,12 +283,13 @@ void TDrieDPuntLastInvoer::BuildControls() {
 
   auto* generation = new QPushButton(TextQ(429), this);
   generation->setObjectName("BitBtn3");
-  connect(generation, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(generation, &QPushButton::clicked, this, [this] { OpenPointLoadGeneration(); });
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
 
   const DialogButtons dialog = MakeDialogButtons(
-      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { AcceptPointLoads(); },
+      [this] { CancelChanges(); });
   BindHelp(dialog.help, HelpTopic::PointLoads3D);
 
   auto* side = new QVBoxLayout;
@@ -366,16 +367,24 @@ void TDrieDPuntLastInvoer::PlaceEqualButtons() {
   PlaceEqualStrip(this, *view, *equalStrip_, equal_, PointEqualColumns);
 }
 
-void TDrieDPuntLastInvoer::TabSet1Click() { model_->TabSet1Click(); }
-
-void TDrieDPuntLastInvoer::MaskEdit1Exit() {
-  model_->SetCountText(count_->Edit()->text().toStdString());
-  model_->MaskEdit1Exit(true);
+void TDrieDPuntLastInvoer::ChooseCase() {
+  model_->ChooseCase();
 }
 
-void TDrieDPuntLastInvoer::StringGrid1Enter() { model_->StringGrid1Enter(); }
-void TDrieDPuntLastInvoer::StringGrid2Enter() { model_->StringGrid2Enter(); }
-void TDrieDPuntLastInvoer::StringGrid3Enter() { model_->StringGrid3Enter(); }
+void TDrieDPuntLastInvoer::ApplyLoadCount() {
+  model_->SetCountText(count_->Edit()->text().toStdString());
+  model_->ApplyLoadCount(true);
+}
+
+void TDrieDPuntLastInvoer::RefreshXGrid() {
+  model_->RefreshXGrid();
+}
+void TDrieDPuntLastInvoer::RefreshYGrid() {
+  model_->RefreshYGrid();
+}
+void TDrieDPuntLastInvoer::RefreshZGrid() {
+  model_->RefreshZGrid();
+}
 
 void TDrieDPuntLastInvoer::FormActivate() { model_->FormActivate(); }
 
@@ -434,16 +443,16 @@ bool TDrieDPuntLastInvoer::eventFilter(QObject* watched, QEvent* event) {
   return GridWindow3D::eventFilter(watched, event);
 }
 
-void TDrieDPuntLastInvoer::BitBtn1Click() {
+void TDrieDPuntLastInvoer::AcceptPointLoads() {
   askOnClose_ = false;
   if (model_->Ok()) CloseConfirmed();
 }
 
-void TDrieDPuntLastInvoer::BitBtn2Click() {
+void TDrieDPuntLastInvoer::CancelChanges() {
   CancelCommon([this] { model_->RestoreWorkingCopy(); });
 }
 
-void TDrieDPuntLastInvoer::BitBtn3Click() {
+void TDrieDPuntLastInvoer::OpenPointLoadGeneration() {
   if (generator_) {
     generator_->close();
     delete generator_;
@@ -504,7 +513,9 @@ TQv2_3DPuntlastGeneratie::TQv2_3DPuntlastGeneratie(Job& job, UserInterface& ui,
   directionLabel_ = new QLabel(this);
   directionLabel_->setObjectName("Label11");
   grid->addWidget(directionLabel_, 2, 2, 1, 2);
-  grid->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); }, 4070), 6, 0, 1, 4);
+  grid->addLayout(ActionCloseHelpRow(
+                      this, 429, [this] { GenerateForRange(); }, 4070),
+                  6, 0, 1, 4);
   ShowLabels();
 }
 
@@ -517,7 +528,7 @@ void TQv2_3DPuntlastGeneratie::ShowLabels() {
   directionLabel_->setText(Q(generator_.DirectionTitle()));
 }
 
-void TQv2_3DPuntlastGeneratie::BitBtn1Click() {
+void TQv2_3DPuntlastGeneratie::GenerateForRange() {
   for (std::size_t k = 0; k < boxes_.size(); ++k) generator_.box[k] = boxes_[k]->text().toStdString();
   if (!generator_.Generate()) return;
   window_.ShowState();

@@ -50,16 +50,16 @@ class TDrieDPuntLastInvoer : public GridWindow3D {
   // Opening, once the window is among the child windows.
   void FormCreate();
   // The public refreshes that the 3D window and the generation window call.
-  void TabSet1Click();
-  Q_INVOKABLE void MaskEdit1Exit();
-  Q_INVOKABLE void StringGrid1Enter();
-  void StringGrid2Enter();
-  void StringGrid3Enter();
+  void ChooseCase();
+  Q_INVOKABLE void ApplyLoadCount();
+  Q_INVOKABLE void RefreshXGrid();
+  void RefreshYGrid();
+  void RefreshZGrid();
   // Activation (also run by the mobile-load generator after it opened the window).
   void FormActivate();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn3Click();  // Generation
+  void AcceptPointLoads();         // OK
+  void CancelChanges();            // Cancel
+  void OpenPointLoadGeneration();  // Generation
 
   PointLoadsWindow3D& Model() { return *model_; }
   QTabBar* TabSet1() const { return tabs_; }
@@ -123,7 +123,7 @@ class TQv2_3DPuntlastGeneratie : public QWidget {
 
   // The case and direction labels from the point-load window.
   void ShowLabels();
-  void BitBtn1Click();  // Generation
+  void GenerateForRange();  // Generation
   QLineEdit* MaskEdit(int n) const { return boxes_[static_cast<std::size_t>(n - 1)]; }
 
  private:

@@ -70,7 +70,7 @@ void TQv2_3DTempBel::BuildControls() {
   view_->setObjectName("StringGrid1");
   const int widths[] = {64, 102, 100, 98, 100};
   for (int c = 0; c < TemperatureLoadsWindow3D::ColCount; ++c) view_->setColumnWidth(c, widths[c]);
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   view_->generalHint = [] { return TextQ(2626); };
   view_->dragArmed = [this] { return model_->DragArmed(); };
   view_->acceptsDrop = [this](int col, int row, bool same) {
@@ -96,10 +96,11 @@ void TQv2_3DTempBel::BuildControls() {
   view_->onRedoKey = [this] { controls_.history.redo->click(); };
 
   const DialogButtons dialog = MakeDialogButtons(
-      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { AcceptTemperatureLoads(); },
+      [this] { CancelChanges(); });
   BindHelp(dialog.help, HelpTopic::TemperatureLoads3D);
   generation_ = NamedButton(this, TextQ(429), "BitBtn3");
-  connect(generation_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(generation_, &QPushButton::clicked, this, [this] { OpenTemperatureLoadGeneration(); });
   auto* copy = NamedButton(this, TextQ(4467), "BitBtn24");
   copy->setToolTip(TextQ(4470));
   connect(copy, &QPushButton::clicked, this, [this] { OpenBeamLoadCopyWindow(job_, ui_, host_, this); });
@@ -139,8 +140,8 @@ void TQv2_3DTempBel::Refresh() {
   if (KopieerBelastingen) KopieerBelastingen->RefreshCasePanel();
 }
 
-void TQv2_3DTempBel::StringGrid1Enter() {
-  model_->StringGrid1Enter();
+void TQv2_3DTempBel::RefreshGrid() {
+  model_->RefreshGrid();
   view_->viewport()->update();
 }
 
@@ -149,19 +150,21 @@ void TQv2_3DTempBel::RefillGrid() {
   view_->viewport()->update();
 }
 
-void TQv2_3DTempBel::TabSet1Click(int index) { model_->TabSet1Click(index); }
+void TQv2_3DTempBel::ChooseCase(int index) {
+  model_->ChooseCase(index);
+}
 
-void TQv2_3DTempBel::BitBtn1Click() {
+void TQv2_3DTempBel::AcceptTemperatureLoads() {
   GuardedCancel([this] {
     if (model_->Ok(controls_.caseTabs.tabs->currentIndex())) CloseConfirmed();
   });
 }
 
-void TQv2_3DTempBel::BitBtn2Click() {
+void TQv2_3DTempBel::CancelChanges() {
   CancelCommon([this] { model_->RestoreOpeningCopy(); });
 }
 
-void TQv2_3DTempBel::BitBtn3Click() {
+void TQv2_3DTempBel::OpenTemperatureLoadGeneration() {
   if (generator_) {
     generator_->close();
     delete generator_.data();
@@ -219,8 +222,9 @@ TQv2_3DGenTempBelast::TQv2_3DGenTempBelast(Job& job, UserInterface& ui, TQv2_3DT
   add(3216, boxes_[3], GradientUnit3D(u));
   add(3217, boxes_[4], GradientUnit3D(u));
   add(3218, boxes_[5], ExpansionUnit3D(u));
-  form->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); },
-                                     HelpContextNumber(HelpTopic::TemperatureLoadGeneration3D)),
+  form->addLayout(ActionCloseHelpRow(
+                      this, 429, [this] { GenerateForRange(); },
+                      HelpContextNumber(HelpTopic::TemperatureLoadGeneration3D)),
                   row, 0, 1, 3);
   ShowCase();
 }
@@ -232,7 +236,7 @@ TQv2_3DGenTempBelast::~TQv2_3DGenTempBelast() {
 
 void TQv2_3DGenTempBelast::ShowCase() { caseLabel_->setText(Q(model_.CaseLabel())); }
 
-void TQv2_3DGenTempBelast::BitBtn1Click() {
+void TQv2_3DGenTempBelast::GenerateForRange() {
   model_.first = boxes_[0]->text().toStdString();
   model_.mean = boxes_[1]->text().toStdString();
   model_.last = boxes_[2]->text().toStdString();

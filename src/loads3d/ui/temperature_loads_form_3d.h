@@ -28,11 +28,11 @@ class TQv2_3DTempBel : public GridWindow3D, public BeamLoadCopyOwner {
 
   // Opening, once the window is among the child windows.
   void FormCreate();
-  Q_INVOKABLE void StringGrid1Enter();
-  void TabSet1Click(int index);
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn3Click();  // Generation
+  Q_INVOKABLE void RefreshGrid();
+  void ChooseCase(int index);
+  void AcceptTemperatureLoads();         // OK
+  void CancelChanges();                  // Cancel
+  void OpenTemperatureLoadGeneration();  // Generation
   void GeneratorClosed();
 
   TemperatureLoadsWindow3D& Model() { return *model_; }
@@ -68,7 +68,7 @@ class TQv2_3DGenTempBelast : public QDialog {
   TQv2_3DGenTempBelast(Job& job, UserInterface& ui, TQv2_3DTempBel& owner);
   ~TQv2_3DGenTempBelast() override;
   void ShowCase();
-  void BitBtn1Click();  // Generation
+  void GenerateForRange();  // Generation
   QLineEdit* MaskEdit(int n) const { return boxes_[static_cast<std::size_t>(n - 1)]; }
 
  private:

@@ -431,23 +431,31 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   links->nodeCountChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"RefreshCount"}); };
   links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"RefreshGrid"}); };
   links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"RefreshGrid"}); };
-  links->nodalLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"StringGrid1Enter"}); };
-  links->distLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); };
+  links->nodalLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"RefreshGrid"}); };
+  links->distLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form101", {"RefreshGrid"}); };
   links->pointLoadsChanged = [m](int) {
-    ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"MaskEdit1Exit", "StringGrid1Enter"});
+    ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"ApplyLoadCount", "RefreshXGrid"});
   };
-  links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); };
-  links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); };
+  links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"RefreshGrid"}); };
+  links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"RefreshGrid"}); };
   links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"RebuildGrid"}); };
   links->loadWindowChanged = [m](BeamLoadDialogKind3D kind) {
     switch (kind) {
-      case BeamLoadDialogKind3D::Distributed: ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); break;
-      case BeamLoadDialogKind3D::Point: ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"StringGrid1Enter"}); break;
-      case BeamLoadDialogKind3D::Temperature: ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); break;
-      case BeamLoadDialogKind3D::Arbitrary: ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); break;
+      case BeamLoadDialogKind3D::Distributed:
+        ClickRefreshWindow3D(*m, "Form101", {"RefreshGrid"});
+        break;
+      case BeamLoadDialogKind3D::Point:
+        ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"RefreshXGrid"});
+        break;
+      case BeamLoadDialogKind3D::Temperature:
+        ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"RefreshGrid"});
+        break;
+      case BeamLoadDialogKind3D::Arbitrary:
+        ClickRefreshWindow3D(*m, "Form3DWilBel", {"RefreshGrid"});
+        break;
     }
   };
-  links->nodalLoadWindowChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"StringGrid1Enter"}); };
+  links->nodalLoadWindowChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"RefreshGrid"}); };
   return links;
 }
 

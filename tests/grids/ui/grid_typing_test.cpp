@@ -73,7 +73,7 @@ class GridTyping : public ::testing::Test {
   }
   void TearDown() override {
     delete QVSBelastingCombinaties.data();
-    delete Form15.data();
+    delete baseLoadCases.data();
     delete nodeCoordinates3D.data();
     input2d_test::Settle();
   }
@@ -93,8 +93,8 @@ TEST_F(GridTyping, ADescriptionTypedIntoTheBaseCasesIsKeptWhole) {
   SetCaseArrayLengths(job);
   job.BaseCaseTexts[1] = "old one";
   Desk desk;
-  auto* w = desk.Place(new TForm15(job, ui, host.items));
-  Form15 = w;
+  auto* w = desk.Place(new BaseLoadCasesWindow(job, ui, host.items));
+  baseLoadCases = w;
   InputGridView* view = GridOf(w);
   TypeIntoCell(view, 1, 1, "Dead", Qt::Key_Return);
   EXPECT_EQ(w->Model().Grid().Cell(1, 1), "Dead");

@@ -161,14 +161,14 @@ TEST_F(TypedInput3D, GeneratedBeamLoadsAreWrittenAndKept) {
   QV2_3D_Keuzestaafbel->RadioButton(1)->click();
   Child<QPushButton>(QV2_3D_Keuzestaafbel.data(), "BitBtn1")->click();
   Settle();
-  ASSERT_FALSE(Form101.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(distributedLoadInput3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   // The second case, whose tab the user clicks.
-  Form101->TabSet1()->setCurrentIndex(1);
+  distributedLoadInput3D->TabSet1()->setCurrentIndex(1);
   Settle();
-  Child<QPushButton>(Form101.data(), "BitBtn3")->click();
+  Child<QPushButton>(distributedLoadInput3D.data(), "BitBtn3")->click();
   Settle();
-  ASSERT_FALSE(Form107.isNull());
-  TForm107& generator = *Form107;
+  ASSERT_FALSE(distributedLoadGeneration3D.isNull());
+  DistributedLoadGenerationWindow3D& generator = *distributedLoadGeneration3D;
   TypeBox(generator.MaskEdit(1), "19", Qt::Key_Tab);
   TypeBox(generator.MaskEdit(3), "42", Qt::Key_Tab);
   TypeBox(generator.MaskEdit(5), "-10", Qt::Key_Tab);
@@ -178,16 +178,16 @@ TEST_F(TypedInput3D, GeneratedBeamLoadsAreWrittenAndKept) {
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{3723});
   // The grid shows what was generated: Qz at node I of beams 19 to 42.
   for (int b : {18, 19, 42}) {
-    const QTableWidgetItem* cell = Form101->StringGrid1()->item(b + 1, 4);
+    const QTableWidgetItem* cell = distributedLoadInput3D->StringGrid1()->item(b + 1, 4);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text().trimmed(), b == 18 ? "0.000" : "-10.000") << b;
   }
   Child<QPushButton>(&generator, "BitBtn2")->click();
   Settle();
   ui.answers = {Answer::Yes, Answer::Yes};
-  Child<QPushButton>(Form101.data(), "BitBtn1")->click();
+  Child<QPushButton>(distributedLoadInput3D.data(), "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form101.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(distributedLoadInput3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   Job meant = building;
   for (int b = 19; b <= 42; ++b) {
     meant.DistLoads3D.LoadZ[1][static_cast<std::size_t>(b - 1)][0] = -10.0;
@@ -205,8 +205,8 @@ TEST_F(TypedInput3D, BaseCaseNamesTypedAfterTheCountAndTabAreKept) {
   StartOn(NineBases());
   Trigger("Basisbelastinggevallen1");
   Settle();
-  ASSERT_FALSE(Form15.isNull());
-  TForm15& cases = *Form15;
+  ASSERT_FALSE(baseLoadCases.isNull());
+  BaseLoadCasesWindow& cases = *baseLoadCases;
   TypeBox(cases.findChild<CountBox*>()->Edit(), "3", Qt::Key_Tab);
   Settle();
   // A name, the arrow down to the next row, and Return after the last.
@@ -221,10 +221,10 @@ TEST_F(TypedInput3D, BaseCaseNamesTypedAfterTheCountAndTabAreKept) {
       user::Key(&cases, Qt::Key_Down);
     Settle();
   }
-  ASSERT_FALSE(Form15.isNull());  // Return is no OK
+  ASSERT_FALSE(baseLoadCases.isNull());  // Return is no OK
   Child<QPushButton>(&cases, "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form15.isNull());
+  EXPECT_TRUE(baseLoadCases.isNull());
   Job meant = NineBases();
   meant.BaseCaseCount = 3;
   SetCaseArrayLengths(meant);
@@ -386,14 +386,14 @@ TEST_F(TypedInput3D, NodalLoadsKeepEveryDigit) {
   StartOn(start);
   Trigger("Knoopbelastingen1");
   Settle();
-  ASSERT_FALSE(Form100.isNull()) << testing::PrintToString(ui.TextNumbers());
-  InputGridView* grid = Form100->StringGrid1();
+  ASSERT_FALSE(nodalLoadInput3D.isNull()) << testing::PrintToString(ui.TextNumbers());
+  InputGridView* grid = nodalLoadInput3D->StringGrid1();
   TypeCell(grid, 1, 12 + 1, "0.00025");  // node 12, Fx
   TypeCell(grid, 3, 13 + 1, "-12.5");    // node 13, Fz
   ui.answers = {Answer::Ok, Answer::Ok, Answer::Ok};
-  Child<QPushButton>(Form100.data(), "BitBtn2")->click();  // this window's OK
+  Child<QPushButton>(nodalLoadInput3D.data(), "BitBtn2")->click();  // this window's OK
   Settle();
-  EXPECT_TRUE(Form100.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(nodalLoadInput3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   Job meant = start;
   meant.NodalLoads[0][6 * (12 - 1) + 0] = 0.00025;
   meant.NodalLoads[0][6 * (13 - 1) + 2] = -12.5;

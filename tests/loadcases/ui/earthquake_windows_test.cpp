@@ -75,8 +75,8 @@ struct Windows : ::testing::Test {
     };
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{AardbevingsBelasting, Form15,
-                                                     QVSBelastingCombinaties})
+    for (QWidget* w : std::initializer_list<QWidget*>{AardbevingsBelasting, baseLoadCases,
+                                                      QVSBelastingCombinaties})
       if (w) delete w;
     Settle();
     LoadCaseFileDialogs() = savedDialog;
@@ -173,9 +173,9 @@ TEST_F(Windows, PlotFollowsTheControlsAndClosesWithTheEarthquakeWindow) {
   EXPECT_EQ(job.Earthquake.GroundType, 'D');
   EXPECT_EQ(PlotSpectrum->sp_XYPlot1->Chart().yMax, 3.0);
 
-  w->BitBtn5Click();
+  w->OpenSpectrumParameters();
   ASSERT_FALSE(AardBSpectrum.isNull());
-  w->BitBtn2Click();  // Cancel
+  w->CancelChanges();  // Cancel
   Settle();
   EXPECT_TRUE(AardbevingsBelasting.isNull());
   EXPECT_TRUE(PlotSpectrum.isNull());
@@ -186,24 +186,24 @@ TEST_F(Windows, PlotFollowsTheControlsAndClosesWithTheEarthquakeWindow) {
 
 TEST_F(Windows, ZoomStepsAndResize) {
   TAardbevingsBelasting* w = OpenEarthquakeWindow(nullptr, Context());
-  w->BitBtn4Click();
+  w->PlotDesignSpectrum();
   TPlotSpectrum* plot = PlotSpectrum;
   ASSERT_NE(plot, nullptr);
   plot->resize(507, 590);
   Settle();
   const QSize box = plot->ScrollBox1->contentsRect().size();
-  for (int i = 0; i < 3; ++i) plot->SpeedButton1Click();
+  for (int i = 0; i < 3; ++i) plot->ZoomIn();
   EXPECT_EQ(plot->Label1->text(), "Zoom factor:  1.521");
   EXPECT_TRUE(plot->SpeedButton2->isEnabled());
   EXPECT_EQ(plot->sp_XYPlot1->width(), static_cast<int>(std::nearbyint(box.width() * 1.520875)));
-  for (int i = 0; i < 3; ++i) plot->SpeedButton2Click();
+  for (int i = 0; i < 3; ++i) plot->ZoomOut();
   EXPECT_EQ(plot->ZoomFactor(), 1.0);
   EXPECT_FALSE(plot->SpeedButton2->isEnabled());
   EXPECT_TRUE(plot->Label1->text().isEmpty());
   EXPECT_EQ(plot->sp_XYPlot1->size(), box);
 
   // The picture never grows past the cap.
-  for (int i = 0; i < 80; ++i) plot->SpeedButton1Click();
+  for (int i = 0; i < 80; ++i) plot->ZoomIn();
   const QSize big = plot->sp_XYPlot1->size();
   EXPECT_LE(big.width(), TPlotSpectrum::MaxChartSide);
   EXPECT_LE(static_cast<long long>(big.width()) * big.height(), TPlotSpectrum::MaxChartPixels);
@@ -217,7 +217,7 @@ TEST_F(Windows, ZoomStepsAndResize) {
 
 TEST_F(Windows, ParameterWindowDefaultsLoadAndOk) {
   TAardbevingsBelasting* w = OpenEarthquakeWindow(nullptr, Context());
-  w->BitBtn5Click();
+  w->OpenSpectrumParameters();
   TAardBSpectrum* p = AardBSpectrum;
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->StringGrid1->item(1, 2)->text(), "0.15");
@@ -236,26 +236,26 @@ TEST_F(Windows, ParameterWindowDefaultsLoadAndOk) {
   p->ShowDefaultSpectrum();
   EXPECT_EQ(p->StringGrid1->item(1, 1)->text(), "1.00");
   TypeInto(p->StringGrid1, 1, 1, "2.5");
-  p->BitBtn2Click();  // Cancel
+  p->CancelAndClose();  // Cancel
   Settle();
   EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][0], 1.0);
 
-  w->BitBtn5Click();
+  w->OpenSpectrumParameters();
   p = AardBSpectrum;
   std::ofstream(Path("p.SpectrumQv"), std::ios::binary)
       << "h\n1 0.126 0.4 2\n1.2 0.15 0.5 2\n1.15 0.2 0.6 2\n1.35 0.2 0.8 2\n1.4 0.15 0.5 2\n"
          "h\n1 0.05 0.25 1.2\n1.35 0.05 0.25 1.2\n1.5 0.1 0.25 1.2\n1.8 0.1 0.3 1.2\n"
          "1.6 0.05 0.25 1.2\n";
   answers = {Path("p.SpectrumQv")};
-  p->BitBtn5Click();
+  p->OpenSpectrumFile();
   EXPECT_EQ(p->StringGrid1->item(1, 2)->text(), "0.13");
   EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][1], 0.126);
   // OK keeps a value read with more digits than its cell shows, stores
   // what was typed, and an open plot is drawn anew.
   TypeInto(p->StringGrid1, 3, 1, "0.45");
-  w->BitBtn4Click();
+  w->PlotDesignSpectrum();
   TPlotSpectrum* before = PlotSpectrum;
-  p->BitBtn1Click();
+  p->AcceptUserSpectrum();
   Settle();
   EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][1], 0.126);
   EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][2], 0.45);
@@ -365,10 +365,10 @@ TEST_F(Windows, TemplateButtonsOfBothWindows) {
   job.CombinationCount = 1;
   SetCombinationArrayLengths(job);
   SetCombination(job, 1, {1, 2}, {1.2, 1.3});
-  Form15 = new TForm15(job, ui, items);
+  baseLoadCases = new BaseLoadCasesWindow(job, ui, items);
   QVSBelastingCombinaties = new TQVSBelastingCombinaties(job, ui, items);
   answers = {Path("set.txt")};
-  Form15->findChild<QPushButton*>("BitBtn4")->click();
+  baseLoadCases->findChild<QPushButton*>("BitBtn4")->click();
   ASSERT_TRUE(QFile::exists(QString::fromStdString(Path("set.TemPlateQv"))));
 
   std::ofstream(Path("two.TemplateQv"), std::ios::binary)
@@ -378,11 +378,11 @@ TEST_F(Windows, TemplateButtonsOfBothWindows) {
          "SLS,Not Active,1.000,Active,1.000, \r\n";
   answers = {Path("two.TemplateQv")};
   QVSBelastingCombinaties->findChild<QPushButton*>("BitBtn5")->click();
-  EXPECT_EQ(Form15->Model().Grid().RowCount(), 4);
-  EXPECT_EQ(Form15->Model().Grid().Cell(1, 3), "Earthquake load according EN 1998-1");
+  EXPECT_EQ(baseLoadCases->Model().Grid().RowCount(), 4);
+  EXPECT_EQ(baseLoadCases->Model().Grid().Cell(1, 3), "Earthquake load according EN 1998-1");
   EXPECT_EQ(QVSBelastingCombinaties->Model().Grid().RowCount(), 4);
   QVSBelastingCombinaties->findChild<QPushButton*>("BitBtn3")->click();  // Cancel
-  Form15->findChild<QPushButton*>("BitBtn2")->click();
+  baseLoadCases->findChild<QPushButton*>("BitBtn2")->click();
   Settle();
   EXPECT_EQ(job.BaseCaseCount, 2);
   EXPECT_EQ(job.CombinationCount, 2);

@@ -44,12 +44,14 @@ struct MobileFromTheChooser : ::testing::Test {
   }
   ~MobileFromTheChooser() override {
     ProgramMobileLoadOpener() = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{Qv2MobieleLast, Form29, Form25}) delete w;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Qv2MobieleLast, pointLoads2D, beamLoadChooser2D})
+      delete w;
     Settle();
   }
   TQv2MobieleLast* OpenFromChooser() {
-    auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, host});
-    Form25 = chooser;
+    auto* chooser = new BeamLoadChooserWindow2D(LoadWindowsContext{job, state, ui, host});
+    beamLoadChooser2D = chooser;
     chooser->show();
     Click(chooser, "BitBtn4");
     return Qv2MobieleLast;
@@ -96,9 +98,9 @@ TEST_F(MobileFromTheChooser, GenerateMakesTheCasesTheChooserThenShows) {
   EXPECT_EQ(job.PointLoadCounts[1], 0);
   // The chooser shows the first new case with the point-load window open
   // on it and the plot of the beam loads asked for.
-  ASSERT_TRUE(Form25);
-  EXPECT_EQ(Form25->Model().SelectedTab(), 2);
-  EXPECT_TRUE(Form29);
+  ASSERT_TRUE(beamLoadChooser2D);
+  EXPECT_EQ(beamLoadChooser2D->Model().SelectedTab(), 2);
+  EXPECT_TRUE(pointLoads2D);
   EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "RunMenuCommand(plotStaafbelastingen1)"),
             host.calls.end());
   // Close keeps the generation.
@@ -123,7 +125,7 @@ TEST_F(MobileFromTheChooser, BothTablesShowTheirHeadingsWholeInEachLanguage) {
       EXPECT_GE(table->viewport()->width(), columns) << name << " in language " << lang;
     }
     delete Qv2MobieleLast.data();
-    delete Form25.data();
+    delete beamLoadChooser2D.data();
     Settle();
   }
 }
@@ -140,9 +142,10 @@ TEST_F(MobileFromTheChooser, LookInEachLanguage) {
     w->Refresh();
     Settle();
     w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/mobile_%1.png").arg(lang));
-    Form25->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/mobile_chooser_%1.png").arg(lang));
+    beamLoadChooser2D->grab().save(QString::fromLocal8Bit(dir) +
+                                   QStringLiteral("/mobile_chooser_%1.png").arg(lang));
     delete Qv2MobieleLast.data();
-    delete Form25.data();
+    delete beamLoadChooser2D.data();
     Settle();
   }
 }

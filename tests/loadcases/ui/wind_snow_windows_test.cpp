@@ -81,10 +81,10 @@ TEST_F(WindSnowWindows, WindWindowOpensOnceAndFollowsTyping) {
 TEST_F(WindSnowWindows, StructuralFactorFillsAndColoursTheWindBox) {
   TECWindbelasting* wind = OpenWindLoadWindow(&owner, context);
   const QColor white = wind->Edit[WindCsCd]->palette().color(QPalette::Base);
-  wind->SpeedButton2Click();
+  wind->OpenStructuralFactorWindow();
   ASSERT_FALSE(BepalingCsCd.isNull());
   TBepalingCsCd* factor = BepalingCsCd.data();
-  wind->SpeedButton2Click();
+  wind->OpenStructuralFactorWindow();
   EXPECT_EQ(BepalingCsCd.data(), factor);
   EXPECT_EQ(factor->Edit[FactorResult]->text(), "0.9351");
   EXPECT_EQ(wind->Edit[WindCsCd]->text(), "0.9351");
@@ -102,7 +102,7 @@ TEST_F(WindSnowWindows, StructuralFactorFillsAndColoursTheWindBox) {
   EXPECT_EQ(wind->Edit[WindCsCd]->palette().color(QPalette::Base), white);
   EXPECT_EQ(wind->Edit[WindCsCd]->text(), "0.9576");
   // The structural-factor window goes with the wind window.
-  wind->SpeedButton2Click();
+  wind->OpenStructuralFactorWindow();
   ASSERT_FALSE(BepalingCsCd.isNull());
   wind->close();
   QApplication::processEvents();
@@ -196,7 +196,7 @@ TEST_F(WindSnowWindows, EveryLanguageFitsTheFixedSize) {
   for (int lang : {1, 2, 3}) {
     SetLanguage(CurrentLanguage(), lang);
     TECWindbelasting* wind = OpenWindLoadWindow(&owner, context);
-    wind->SpeedButton2Click();
+    wind->OpenStructuralFactorWindow();
     TECSneeuwBelastingen* snow = OpenSnowLoadWindow(&owner, context);
     snow->PageControl2->setCurrentIndex(RoofMultiSpan);
     for (QWidget* w : {static_cast<QWidget*>(wind), static_cast<QWidget*>(BepalingCsCd.data()),

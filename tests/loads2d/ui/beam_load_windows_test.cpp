@@ -38,17 +38,18 @@ struct BeamLoadWindows : ::testing::Test {
   RecordingUserInterface ui;
   RecordingInputHost host;
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form27, Form28, Form29, Form26, Form25})
+    for (QWidget* w : std::initializer_list<QWidget*>{blockLoads2D, triangularLoads2D, pointLoads2D,
+                                                      distributedLoads2D, beamLoadChooser2D})
       delete w;
     Settle();
   }
-  TForm25* Chooser() {
-    auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, host});
-    Form25 = chooser;
+  BeamLoadChooserWindow2D* Chooser() {
+    auto* chooser = new BeamLoadChooserWindow2D(LoadWindowsContext{job, state, ui, host});
+    beamLoadChooser2D = chooser;
     chooser->show();
     return chooser;
   }
-  void Choose(TForm25* chooser, int kind) {
+  void Choose(BeamLoadChooserWindow2D* chooser, int kind) {
     auto* r = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(kind));
     ASSERT_TRUE(r);
     ASSERT_TRUE(r->isEnabled()) << kind;
@@ -60,49 +61,49 @@ struct BeamLoadWindows : ::testing::Test {
 TEST_F(BeamLoadWindows, ChooserOpensEachKindAndOkStoresWhatWasTyped) {
   for (int lang : {1, 2, 3}) {
     SetLanguage(CurrentLanguage(), lang);
-    TForm25* chooser = Chooser();
+    BeamLoadChooserWindow2D* chooser = Chooser();
     Choose(chooser, 4);
-    ASSERT_TRUE(Form29) << lang;
+    ASSERT_TRUE(pointLoads2D) << lang;
     EXPECT_FALSE(chooser->findChild<QRadioButton*>("RadioButton4")->isEnabled());
-    EXPECT_EQ(Form29->windowTitle().toStdString(), Text(2291));
-    PointLoadWindowModel& p = Form29->Model();
+    EXPECT_EQ(pointLoads2D->windowTitle().toStdString(), Text(2291));
+    PointLoadWindowModel& p = pointLoads2D->Model();
     p.SpinUp();
     p.TextEdited(4, 2, "2");
     p.TextEdited(5, 2, "0.5");
     p.TextEdited(6, 2, "7");
     // A letter other than the flag letters is filtered out of a value cell.
     EXPECT_EQ(p.TextEdited(6, 2, "7q"), "7");
-    Form29->Refresh();
-    Grab(Form29, "point_" + std::to_string(lang));
-    Click(Form29, "BitBtn1");
+    pointLoads2D->Refresh();
+    Grab(pointLoads2D, "point_" + std::to_string(lang));
+    Click(pointLoads2D, "BitBtn1");
     Settle();
-    EXPECT_FALSE(Form29) << lang;
+    EXPECT_FALSE(pointLoads2D) << lang;
     EXPECT_EQ(job.PointLoadCounts[0], 1);
     EXPECT_EQ(job.PointLoads[0].Size[0], 7.0);
     EXPECT_TRUE(chooser->Model().KindPresent(4));
 
     Choose(chooser, 2);
-    ASSERT_TRUE(Form27);
-    EXPECT_EQ(Form27->windowTitle().toStdString(), Text(479));
-    EXPECT_EQ(Form27->View()->columnCount(), 13);
-    Grab(Form27, "block_" + std::to_string(lang));
+    ASSERT_TRUE(blockLoads2D);
+    EXPECT_EQ(blockLoads2D->windowTitle().toStdString(), Text(479));
+    EXPECT_EQ(blockLoads2D->View()->columnCount(), 13);
+    Grab(blockLoads2D, "block_" + std::to_string(lang));
     // Resized, the grid takes the room.
-    const int gridHeight = Form27->View()->height();
-    Form27->resize(1200, 800);
+    const int gridHeight = blockLoads2D->View()->height();
+    blockLoads2D->resize(1200, 800);
     Settle();
-    EXPECT_GT(Form27->View()->height(), gridHeight + 200);
-    Grab(Form27, "block_large_" + std::to_string(lang));
+    EXPECT_GT(blockLoads2D->View()->height(), gridHeight + 200);
+    Grab(blockLoads2D, "block_large_" + std::to_string(lang));
     Choose(chooser, 3);
-    ASSERT_TRUE(Form28);
-    EXPECT_EQ(Form28->View()->columnCount(), 11);
-    Grab(Form28, "triangular_" + std::to_string(lang));
+    ASSERT_TRUE(triangularLoads2D);
+    EXPECT_EQ(triangularLoads2D->View()->columnCount(), 11);
+    Grab(triangularLoads2D, "triangular_" + std::to_string(lang));
     // The chooser's Close closes both through their own handling (4430 each).
     ui.answers.assign(4, Answer::Yes);
     Click(chooser, "BitBtn2");
     Settle();
-    EXPECT_FALSE(Form25);
-    EXPECT_FALSE(Form27);
-    EXPECT_FALSE(Form28);
+    EXPECT_FALSE(beamLoadChooser2D);
+    EXPECT_FALSE(blockLoads2D);
+    EXPECT_FALSE(triangularLoads2D);
     job = loads_test::Frame(2);
   }
 }
@@ -110,52 +111,55 @@ TEST_F(BeamLoadWindows, ChooserOpensEachKindAndOkStoresWhatWasTyped) {
 TEST_F(BeamLoadWindows, GenerationWindowsTheirLabelsAndLifetimes) {
   for (int lang : {1, 2}) {
     SetLanguage(CurrentLanguage(), lang);
-    TForm25* chooser = Chooser();
+    BeamLoadChooserWindow2D* chooser = Chooser();
     Choose(chooser, 4);
-    ASSERT_TRUE(Form29);
-    Click(Form29, "BitBtn4");
-    ASSERT_TRUE(Form32);
-    EXPECT_FALSE(Form29->findChild<QPushButton*>("BitBtn4")->isEnabled());
-    const std::string angle = Form32->findChild<QLabel*>("FieldLabel6")->text().toStdString();
+    ASSERT_TRUE(pointLoads2D);
+    Click(pointLoads2D, "BitBtn4");
+    ASSERT_TRUE(pointLoadGeneration2D);
+    EXPECT_FALSE(pointLoads2D->findChild<QPushButton*>("BitBtn4")->isEnabled());
+    const std::string angle =
+        pointLoadGeneration2D->findChild<QLabel*>("FieldLabel6")->text().toStdString();
     EXPECT_EQ(angle, lang == 1 ? "Hoek [graden]" : "") << lang;
-    EXPECT_EQ(Form32->findChild<QLabel*>("FieldLabel4")->text().toStdString(), "Xp [m]");
-    Grab(Form32, "point_generation_" + std::to_string(lang));
-    Click(Form32, "BitBtn1");  // 1 .. 6 over beams 1 .. 6
+    EXPECT_EQ(pointLoadGeneration2D->findChild<QLabel*>("FieldLabel4")->text().toStdString(),
+              "Xp [m]");
+    Grab(pointLoadGeneration2D, "point_generation_" + std::to_string(lang));
+    Click(pointLoadGeneration2D, "BitBtn1");  // 1 .. 6 over beams 1 .. 6
     Settle();
-    ASSERT_TRUE(Form32);  // stays open
-    EXPECT_EQ(Form29->Model().Working(0).Count, 6);
+    ASSERT_TRUE(pointLoadGeneration2D);  // stays open
+    EXPECT_EQ(pointLoads2D->Model().Working(0).Count, 6);
     EXPECT_EQ(ui.events.back().textNo, 1230);
-    Click(Form32, "BitBtn2");
+    Click(pointLoadGeneration2D, "BitBtn2");
     Settle();
-    EXPECT_FALSE(Form32);
-    EXPECT_TRUE(Form29->findChild<QPushButton*>("BitBtn4")->isEnabled());
+    EXPECT_FALSE(pointLoadGeneration2D);
+    EXPECT_TRUE(pointLoads2D->findChild<QPushButton*>("BitBtn4")->isEnabled());
 
     Choose(chooser, 2);
-    ASSERT_TRUE(Form27);
-    Click(Form27, "BitBtn4");
-    ASSERT_TRUE(Form36);
-    EXPECT_EQ(Form36->windowTitle().toStdString(), lang == 1 ? Text(955) : "");
-    EXPECT_FALSE(Form27->View()->isEnabled());
-    Grab(Form36, "block_generation_" + std::to_string(lang));
-    Click(Form36, "BitBtn1");
+    ASSERT_TRUE(blockLoads2D);
+    Click(blockLoads2D, "BitBtn4");
+    ASSERT_TRUE(blockLoadGeneration2D);
+    EXPECT_EQ(blockLoadGeneration2D->windowTitle().toStdString(), lang == 1 ? Text(955) : "");
+    EXPECT_FALSE(blockLoads2D->View()->isEnabled());
+    Grab(blockLoadGeneration2D, "block_generation_" + std::to_string(lang));
+    Click(blockLoadGeneration2D, "BitBtn1");
     Settle();
-    EXPECT_FALSE(Form36);  // closes itself
-    EXPECT_TRUE(Form27->View()->isEnabled());
-    EXPECT_EQ(Form27->Model().Working(0).Count, 6);
+    EXPECT_FALSE(blockLoadGeneration2D);  // closes itself
+    EXPECT_TRUE(blockLoads2D->View()->isEnabled());
+    EXPECT_EQ(blockLoads2D->Model().Working(0).Count, 6);
 
     Choose(chooser, 3);
-    ASSERT_TRUE(Form28);
-    Click(Form28, "BitBtn4");
-    ASSERT_TRUE(Form34);
-    EXPECT_EQ(Form34->findChild<QLabel*>("FieldLabel6")->text().toStdString(),
+    ASSERT_TRUE(triangularLoads2D);
+    Click(triangularLoads2D, "BitBtn4");
+    ASSERT_TRUE(triangularLoadGeneration2D);
+    EXPECT_EQ(triangularLoadGeneration2D->findChild<QLabel*>("FieldLabel6")->text().toStdString(),
               lang == 1 ? "Hoek [graden]" : "");
-    EXPECT_EQ(Form34->findChild<QLabel*>("FieldLabel5")->text().toStdString(), "Qd [kN/m]");
+    EXPECT_EQ(triangularLoadGeneration2D->findChild<QLabel*>("FieldLabel5")->text().toStdString(),
+              "Qd [kN/m]");
     // The owner's close takes its generation window along.
     ui.answers.assign(4, Answer::Yes);
     Click(chooser, "BitBtn2");
     Settle();
-    EXPECT_FALSE(Form34);
-    EXPECT_FALSE(Form28);
+    EXPECT_FALSE(triangularLoadGeneration2D);
+    EXPECT_FALSE(triangularLoads2D);
     job = loads_test::Frame(2);
   }
 }
@@ -169,15 +173,18 @@ TEST_F(BeamLoadWindows, WindowsDeletedWithTheirGenerationOpenDeleteTheirGridFirs
     std::function<bool()> generationOpen;
   };
   const Kind kinds[] = {
-      {1, [] { return Form26.data(); }, [] { return !Form35.isNull(); }},
-      {2, [] { return Form27.data(); }, [] { return !Form36.isNull(); }},
-      {3, [] { return Form28.data(); }, [] { return !Form34.isNull(); }},
-      {4, [] { return Form29.data(); }, [] { return !Form32.isNull(); }},
-      {5, [] { return Form30.data(); }, [] { return !Form33.isNull(); }},
-      {6, [] { return Form37.data(); }, [] { return !Form38.isNull(); }},
-      {7, [] { return Form89.data(); }, {}},
+      {1, [] { return distributedLoads2D.data(); },
+       [] { return !distributedLoadGeneration2D.isNull(); }},
+      {2, [] { return blockLoads2D.data(); }, [] { return !blockLoadGeneration2D.isNull(); }},
+      {3, [] { return triangularLoads2D.data(); },
+       [] { return !triangularLoadGeneration2D.isNull(); }},
+      {4, [] { return pointLoads2D.data(); }, [] { return !pointLoadGeneration2D.isNull(); }},
+      {5, [] { return momentLoads2D.data(); }, [] { return !momentLoadGeneration2D.isNull(); }},
+      {6, [] { return temperatureLoads2D.data(); },
+       [] { return !temperatureLoadGeneration2D.isNull(); }},
+      {7, [] { return arbitraryLoads2D.data(); }, {}},
   };
-  TForm25* chooser = Chooser();
+  BeamLoadChooserWindow2D* chooser = Chooser();
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.kind);
     Choose(chooser, k.kind);
@@ -226,15 +233,15 @@ TEST_F(BeamLoadWindows, BlockGridTakesAWindResultDroppedOnIt) {
   struct Uninstall {
     ~Uninstall() { SetProgramLoadDropSources(nullptr); }
   } uninstall;
-  TForm25* chooser = Chooser();
+  BeamLoadChooserWindow2D* chooser = Chooser();
   Choose(chooser, 2);
-  ASSERT_TRUE(Form27);
-  LoadGridWindowModel& m = Form27->GridModel();
+  ASSERT_TRUE(blockLoads2D);
+  LoadGridWindowModel& m = blockLoads2D->GridModel();
   m.SpinUp();
-  Form27->Refresh();
-  Form27->resize(1200, 800);  // every column in sight
+  blockLoads2D->Refresh();
+  blockLoads2D->resize(1200, 800);  // every column in sight
   Settle();
-  InputGridView* view = Form27->View();
+  InputGridView* view = blockLoads2D->View();
   QMimeData data;
   data.setData(LoadValueMimeType, "5.220\n1");
   wind.text = " 5.220";

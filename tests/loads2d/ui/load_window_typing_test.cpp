@@ -41,22 +41,23 @@ struct LoadWindowTyping : ::testing::Test {
     AppSettings().NumericPlusGraphic = false;
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form26, Form25}) delete w;
+    for (QWidget* w : std::initializer_list<QWidget*>{distributedLoads2D, beamLoadChooser2D})
+      delete w;
     Settle();
   }
   // The chooser's OK opens the distributed-load window.
-  TForm26* OpenDistributed() {
-    auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, host});
-    Form25 = chooser;
+  DistributedLoadsWindow2D* OpenDistributed() {
+    auto* chooser = new BeamLoadChooserWindow2D(LoadWindowsContext{job, state, ui, host});
+    beamLoadChooser2D = chooser;
     chooser->show();
     Click(chooser, "BitBtn1");
-    EXPECT_TRUE(Form26);
-    if (Form26) user::Activate(Form26);
-    return Form26;
+    EXPECT_TRUE(distributedLoads2D);
+    if (distributedLoads2D) user::Activate(distributedLoads2D);
+    return distributedLoads2D;
   }
-  int Rows(TForm26* w) { return w->Model().Grid().RowCount() - 2; }
-  QLineEdit* Box(TForm26* w) { return w->findChild<QLineEdit*>("MaskEdit1"); }
-  void TypeCount(TForm26* w, const QString& count, int end) {
+  int Rows(DistributedLoadsWindow2D* w) { return w->Model().Grid().RowCount() - 2; }
+  QLineEdit* Box(DistributedLoadsWindow2D* w) { return w->findChild<QLineEdit*>("MaskEdit1"); }
+  void TypeCount(DistributedLoadsWindow2D* w, const QString& count, int end) {
     QLineEdit* box = Box(w);
     user::ClickAt(box, box->rect().center());
     user::Key(box, Qt::Key_A, "a", Qt::ControlModifier);  // the whole text, as a user selects it
@@ -66,7 +67,7 @@ struct LoadWindowTyping : ::testing::Test {
     else
       user::Return(box);
   }
-  void Spin(TForm26* w, const char* button) {
+  void Spin(DistributedLoadsWindow2D* w, const char* button) {
     auto* b = w->findChild<QToolButton*>(button);
     ASSERT_NE(b, nullptr);
     user::ClickAt(b, b->rect().center());
@@ -84,7 +85,7 @@ struct LoadWindowTyping : ::testing::Test {
 // count typed and left with Tab or Return, a spin press after a typed count
 // that was not left, and the spin buttons alone.
 TEST_F(LoadWindowTyping, TheCountBoxAndItsGridAgree) {
-  TForm26* w = OpenDistributed();
+  DistributedLoadsWindow2D* w = OpenDistributed();
   ASSERT_NE(w, nullptr);
   TypeCount(w, "2", Qt::Key_Tab);
   EXPECT_EQ(Rows(w), 2);
@@ -108,7 +109,7 @@ TEST_F(LoadWindowTyping, TheCountBoxAndItsGridAgree) {
 // Loads typed key by key into the cells, OK, the job written and read
 // back: the file holds what was typed, and the job read is the job saved.
 TEST_F(LoadWindowTyping, TypedLoadsReachTheFileAsTyped) {
-  TForm26* w = OpenDistributed();
+  DistributedLoadsWindow2D* w = OpenDistributed();
   ASSERT_NE(w, nullptr);
   TypeCount(w, "2", Qt::Key_Tab);
   ASSERT_EQ(Rows(w), 2);
@@ -129,7 +130,7 @@ TEST_F(LoadWindowTyping, TypedLoadsReachTheFileAsTyped) {
   }
   Click(w, "BitBtn1");
   Settle();
-  ASSERT_FALSE(Form26);
+  ASSERT_FALSE(distributedLoads2D);
   const TStaafVerdeeldeBelasting& loads = job.DistributedLoads[0];
   ASSERT_EQ(job.DistributedLoadCounts[0], 2);
   EXPECT_EQ(loads.Beam[0], 2);

@@ -34,8 +34,9 @@ struct LoadWindows : ::testing::Test {
   RecordingUserInterface ui;
   RecordingInputHost host;
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form26, Form25, Form23, Form15,
-                                                       QVSBelastingCombinaties})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{distributedLoads2D, beamLoadChooser2D, nodalLoads2D,
+                                         baseLoadCases, QVSBelastingCombinaties})
       delete w;
     Settle();
   }
@@ -45,35 +46,35 @@ TEST_F(LoadWindows, ChooserOpensTheDistributedWindowWhoseOkStoresAndColours) {
   for (int lang : {1, 2, 3}) {
     CurrentLanguage() = LanguageState();
     SetLanguage(CurrentLanguage(), lang);
-    auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, host});
-    Form25 = chooser;
+    auto* chooser = new BeamLoadChooserWindow2D(LoadWindowsContext{job, state, ui, host});
+    beamLoadChooser2D = chooser;
     chooser->show();
     Click(chooser, "BitBtn1");
-    ASSERT_TRUE(Form26) << lang;
+    ASSERT_TRUE(distributedLoads2D) << lang;
     EXPECT_TRUE(host.items.ItemChecked("Staafbelastingen1"));
-    DistributedLoadWindowModel& m = Form26->Model();
+    DistributedLoadWindowModel& m = distributedLoads2D->Model();
     m.SpinUp();
     m.TextEdited(4, 2, "2");
     m.TextEdited(5, 2, "3.5");
-    Form26->Refresh();
-    Grab(Form26, ("distributed_" + std::to_string(lang)).c_str());
+    distributedLoads2D->Refresh();
+    Grab(distributedLoads2D, ("distributed_" + std::to_string(lang)).c_str());
     Grab(chooser, ("chooser_" + std::to_string(lang)).c_str());
-    Click(Form26, "BitBtn1");
+    Click(distributedLoads2D, "BitBtn1");
     Settle();
-    EXPECT_FALSE(Form26) << lang;
+    EXPECT_FALSE(distributedLoads2D) << lang;
     EXPECT_EQ(job.DistributedLoadCounts[0], 1);
     EXPECT_EQ(job.DistributedLoads[0].SizeI[0], 3.5);
     EXPECT_TRUE(chooser->Model().KindPresent(1));
     Click(chooser, "BitBtn2");
     Settle();
-    EXPECT_FALSE(Form25);
+    EXPECT_FALSE(beamLoadChooser2D);
     job = loads_test::Frame(2);
   }
 }
 
 TEST_F(LoadWindows, NodalWindowShowsTheCaseTabsAndGenerates) {
-  auto* w = new TForm23(LoadWindowsContext{job, state, ui, host});
-  Form23 = w;
+  auto* w = new NodalLoadsWindow2D(LoadWindowsContext{job, state, ui, host});
+  nodalLoads2D = w;
   w->show();
   w->Model().FormActivate();
   w->Refresh();
@@ -82,16 +83,16 @@ TEST_F(LoadWindows, NodalWindowShowsTheCaseTabsAndGenerates) {
   EXPECT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(1), "Load no. 2");
   Click(w, "BitBtn4");
-  ASSERT_TRUE(Form24);
+  ASSERT_TRUE(nodalLoadGeneration2D);
   EXPECT_FALSE(w->findChild<QPushButton*>("BitBtn4")->isEnabled());
   Grab(w, "nodal");
-  Grab(Form24, "nodal_generation");
-  delete Form24.data();
+  Grab(nodalLoadGeneration2D, "nodal_generation");
+  delete nodalLoadGeneration2D.data();
   Settle();
   EXPECT_TRUE(w->findChild<QPushButton*>("BitBtn4")->isEnabled());
   Click(w, "BitBtn1");  // Cancel: no question
   Settle();
-  EXPECT_FALSE(Form23);
+  EXPECT_FALSE(nodalLoads2D);
   EXPECT_TRUE(ui.events.empty());
 }
 
@@ -101,8 +102,8 @@ TEST_F(LoadWindows, BaseCaseWindowKeepsItsSizeAndCombinationsFollowItsCount) {
   auto* combinations = new TQVSBelastingCombinaties(job, ui, host.items);
   QVSBelastingCombinaties = combinations;
   combinations->show();
-  auto* cases = new TForm15(job, ui, host.items);
-  Form15 = cases;
+  auto* cases = new BaseLoadCasesWindow(job, ui, host.items);
+  baseLoadCases = cases;
   cases->show();
   cases->resize(800, 600);
   EXPECT_EQ(cases->size(), QSize(549, 372));
@@ -115,21 +116,21 @@ TEST_F(LoadWindows, BaseCaseWindowKeepsItsSizeAndCombinationsFollowItsCount) {
   Grab(combinations, "combinations");
   Click(cases, "BitBtn1");
   Settle();
-  EXPECT_FALSE(Form15);
+  EXPECT_FALSE(baseLoadCases);
   EXPECT_EQ(job.BaseCaseCount, 4);
 }
 
 TEST_F(LoadWindows, NodalWindowDeletedWithItsGenerationOpenDeletesItsGridFirst) {
-  auto* w = new TForm23(LoadWindowsContext{job, state, ui, host});
-  Form23 = w;
+  auto* w = new NodalLoadsWindow2D(LoadWindowsContext{job, state, ui, host});
+  nodalLoads2D = w;
   w->show();
   Click(w, "BitBtn4");
-  ASSERT_TRUE(Form24);
+  ASSERT_TRUE(nodalLoadGeneration2D);
   grids_test::GridTeardownProbe probe(w);
   delete w;
   probe.ExpectViewsWentFirst();
-  EXPECT_FALSE(Form24);
-  EXPECT_FALSE(Form23);
+  EXPECT_FALSE(nodalLoadGeneration2D);
+  EXPECT_FALSE(nodalLoads2D);
 }
 
 }  // namespace

@@ -37,18 +37,19 @@ struct LaterKinds : ::testing::Test {
   RecordingUserInterface ui;
   RecordingInputHost host;
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{KopieerBelastingen, Form30, Form37, Form89,
-                                                      Form25})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{KopieerBelastingen, momentLoads2D, temperatureLoads2D,
+                                         arbitraryLoads2D, beamLoadChooser2D})
       delete w;
     Settle();
   }
-  TForm25* Chooser() {
-    auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, host});
-    Form25 = chooser;
+  BeamLoadChooserWindow2D* Chooser() {
+    auto* chooser = new BeamLoadChooserWindow2D(LoadWindowsContext{job, state, ui, host});
+    beamLoadChooser2D = chooser;
     chooser->show();
     return chooser;
   }
-  void Choose(TForm25* chooser, int kind) {
+  void Choose(BeamLoadChooserWindow2D* chooser, int kind) {
     auto* r = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(kind));
     ASSERT_TRUE(r);
     ASSERT_TRUE(r->isEnabled()) << kind;
@@ -60,63 +61,65 @@ struct LaterKinds : ::testing::Test {
 TEST_F(LaterKinds, ChooserOpensTheMomentTemperatureAndArbitraryWindows) {
   for (int lang : {1, 2, 3}) {
     SetLanguage(CurrentLanguage(), lang);
-    TForm25* chooser = Chooser();
+    BeamLoadChooserWindow2D* chooser = Chooser();
     Choose(chooser, 5);
-    ASSERT_TRUE(Form30) << lang;
-    EXPECT_EQ(Form30->windowTitle().toStdString(), Text(1605));
-    EXPECT_EQ(Form30->View()->columnCount(), 7);
-    EXPECT_FALSE(Form30->findChild<QRadioButton*>("RadioButton1")->isVisible());
-    Form30->Model().SpinUp();
-    Form30->Model().TextEdited(4, 2, "2");
-    Form30->Model().TextEdited(5, 2, "0.5");
-    Form30->Model().TextEdited(6, 2, "7");
-    Form30->Refresh();
-    Grab(Form30, "moment_" + std::to_string(lang));
-    Click(Form30, "BitBtn4");
-    ASSERT_TRUE(Form33);
-    EXPECT_EQ(Form33->findChild<QLabel*>("FieldLabel5")->text().toStdString(), "M [kN.m]");
-    Grab(Form33, "moment_generation_" + std::to_string(lang));
-    Click(Form30, "BitBtn1");
+    ASSERT_TRUE(momentLoads2D) << lang;
+    EXPECT_EQ(momentLoads2D->windowTitle().toStdString(), Text(1605));
+    EXPECT_EQ(momentLoads2D->View()->columnCount(), 7);
+    EXPECT_FALSE(momentLoads2D->findChild<QRadioButton*>("RadioButton1")->isVisible());
+    momentLoads2D->Model().SpinUp();
+    momentLoads2D->Model().TextEdited(4, 2, "2");
+    momentLoads2D->Model().TextEdited(5, 2, "0.5");
+    momentLoads2D->Model().TextEdited(6, 2, "7");
+    momentLoads2D->Refresh();
+    Grab(momentLoads2D, "moment_" + std::to_string(lang));
+    Click(momentLoads2D, "BitBtn4");
+    ASSERT_TRUE(momentLoadGeneration2D);
+    EXPECT_EQ(momentLoadGeneration2D->findChild<QLabel*>("FieldLabel5")->text().toStdString(),
+              "M [kN.m]");
+    Grab(momentLoadGeneration2D, "moment_generation_" + std::to_string(lang));
+    Click(momentLoads2D, "BitBtn1");
     Settle();
-    EXPECT_FALSE(Form30);
-    EXPECT_FALSE(Form33);  // goes with its owner
+    EXPECT_FALSE(momentLoads2D);
+    EXPECT_FALSE(momentLoadGeneration2D);  // goes with its owner
     EXPECT_EQ(job.MomentLoads[0].Size[0], 7.0);
     EXPECT_EQ(chooser->Model().OpenLoadKind(), 0);
 
     Choose(chooser, 6);
-    ASSERT_TRUE(Form37);
-    EXPECT_EQ(Form37->windowTitle().toStdString(), Text(2624));
-    EXPECT_TRUE(Form37->findChild<QPushButton*>("VanExcel")->isEnabled());  // from the start
-    Click(Form37, "BitBtn4");
-    ASSERT_TRUE(Form38);
-    EXPECT_EQ(Form38->findChild<QLabel*>("FieldLabel6")->text().toStdString(),
+    ASSERT_TRUE(temperatureLoads2D);
+    EXPECT_EQ(temperatureLoads2D->windowTitle().toStdString(), Text(2624));
+    EXPECT_TRUE(
+        temperatureLoads2D->findChild<QPushButton*>("VanExcel")->isEnabled());  // from the start
+    Click(temperatureLoads2D, "BitBtn4");
+    ASSERT_TRUE(temperatureLoadGeneration2D);
+    EXPECT_EQ(temperatureLoadGeneration2D->findChild<QLabel*>("FieldLabel6")->text().toStdString(),
               "Uitz. Coëff. [1/°C]*1E-5");
-    Grab(Form37, "temperature_" + std::to_string(lang));
-    Grab(Form38, "temperature_generation_" + std::to_string(lang));
-    Click(Form37, "BitBtn2");  // Cancel asks nothing
+    Grab(temperatureLoads2D, "temperature_" + std::to_string(lang));
+    Grab(temperatureLoadGeneration2D, "temperature_generation_" + std::to_string(lang));
+    Click(temperatureLoads2D, "BitBtn2");  // Cancel asks nothing
     Settle();
-    EXPECT_FALSE(Form37);
+    EXPECT_FALSE(temperatureLoads2D);
     EXPECT_EQ(chooser->Model().OpenLoadKind(), 0);
 
     Choose(chooser, 7);
-    ASSERT_TRUE(Form89);
-    EXPECT_EQ(Form89->windowTitle().toStdString(), Text(3003));
-    EXPECT_EQ(Form89->View()->rowCount(), 8);
-    EXPECT_EQ(Form89->View()->columnCount(), 26);
+    ASSERT_TRUE(arbitraryLoads2D);
+    EXPECT_EQ(arbitraryLoads2D->windowTitle().toStdString(), Text(3003));
+    EXPECT_EQ(arbitraryLoads2D->View()->rowCount(), 8);
+    EXPECT_EQ(arbitraryLoads2D->View()->columnCount(), 26);
     EXPECT_FALSE(chooser->findChild<QRadioButton*>("RadioButton7")->isEnabled());
-    Click(Form89, "BitBtn24");
+    Click(arbitraryLoads2D, "BitBtn24");
     ASSERT_TRUE(KopieerBelastingen);
     EXPECT_EQ(KopieerBelastingen->findChild<QLabel*>("Panel3")->text().toStdString(),
               Text(377) + "    1");
-    Grab(Form89, "arbitrary_" + std::to_string(lang));
+    Grab(arbitraryLoads2D, "arbitrary_" + std::to_string(lang));
     Grab(KopieerBelastingen, "copy_" + std::to_string(lang));
     // A change of case shows in the copy window's case panel.
     chooser->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
     EXPECT_EQ(KopieerBelastingen->findChild<QLabel*>("Panel3")->text().toStdString(),
               Text(377) + "    2");
-    Click(Form89, "BitBtn1");
+    Click(arbitraryLoads2D, "BitBtn1");
     Settle();
-    EXPECT_FALSE(Form89);
+    EXPECT_FALSE(arbitraryLoads2D);
     EXPECT_FALSE(KopieerBelastingen);  // goes with its owner
     EXPECT_EQ(chooser->Model().OpenLoadKind(), 7);  // OK keeps it
     delete chooser;
@@ -127,21 +130,21 @@ TEST_F(LaterKinds, ChooserOpensTheMomentTemperatureAndArbitraryWindows) {
 
 TEST_F(LaterKinds, ArbitraryEditorOpensOnAKeyAndUndoStaysInTheShownCase) {
   SetLanguage(CurrentLanguage(), 2);
-  TForm25* chooser = Chooser();
+  BeamLoadChooserWindow2D* chooser = Chooser();
   Choose(chooser, 7);
-  ASSERT_TRUE(Form89);
-  Form89->activateWindow();
-  InputGridView* view = Form89->View();
+  ASSERT_TRUE(arbitraryLoads2D);
+  arbitraryLoads2D->activateWindow();
+  InputGridView* view = arbitraryLoads2D->View();
   view->setFocus();
   view->setCurrentCell(3, 9);  // beam 2, value 2
   Settle();
   // A mere selection opens no editor and records nothing.
   EXPECT_EQ(view->Editor(), nullptr);
-  EXPECT_FALSE(Form89->Model().CanUndo());
+  EXPECT_FALSE(arbitraryLoads2D->Model().CanUndo());
   Press(view, Qt::Key_7, "7");
   Settle();
   ASSERT_NE(view->Editor(), nullptr);
-  EXPECT_TRUE(Form89->Model().CanUndo());
+  EXPECT_TRUE(arbitraryLoads2D->Model().CanUndo());
   EXPECT_DOUBLE_EQ(job.ArbitraryLoads.Points[0][1][5], 7.0);
   Press(view->Editor(), Qt::Key_Z, "z", Qt::ControlModifier);
   Settle();
@@ -150,7 +153,7 @@ TEST_F(LaterKinds, ArbitraryEditorOpensOnAKeyAndUndoStaysInTheShownCase) {
   // The other case keeps its own (empty) undo list.
   chooser->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   Settle();
-  EXPECT_FALSE(Form89->Model().CanUndo());
+  EXPECT_FALSE(arbitraryLoads2D->Model().CanUndo());
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ class BeamLoadChooserTest : public input2d_test::InputWindowTest<TQV2_3D_Keuzest
     state.JobSaved = true;
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form3DWilBel.data(), Qv2_3DTempBel.data(), Form101.data()})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             arbitraryLoadInput3D.data(), Qv2_3DTempBel.data(), distributedLoadInput3D.data()})
       delete w;
     InputWindowTest::TearDown();
     InstallView3DLink(nullptr);
@@ -98,7 +99,7 @@ class BeamLoadChooserTest : public input2d_test::InputWindowTest<TQV2_3D_Keuzest
                                     }};
   }
   void Command() {
-    Staafbelastingen1Click3D(Context());
+    OpenBeamLoadChooser3D(Context());
     window = QV2_3D_Keuzestaafbel.data();
   }
   MemorySpreadsheetLink sheet;
@@ -157,8 +158,8 @@ TEST_F(BeamLoadChooserTest, TooManyChildWindowsAreClosedThroughTheirOwnHandling)
   many.items.SetItemChecked("Staafeigenschappen1", true);
   many.items.childWindows = 3;  // the two and the chooser
   many.children = {&first, &second};
-  Staafbelastingen1Click3D(BeamLoadChooserContext3D{job, state, ui, many,
-                                                    DistLoadsFormLinks3D{sheet, drops, wizards}, {}});
+  OpenBeamLoadChooser3D(BeamLoadChooserContext3D{
+      job, state, ui, many, DistLoadsFormLinks3D{sheet, drops, wizards}, {}});
   window = QV2_3D_Keuzestaafbel.data();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{423}));
@@ -171,22 +172,22 @@ TEST_F(BeamLoadChooserTest, OpeningAnotherKindAsksTheOpenWindowAndNoKeepsIt) {
   Command();
   ASSERT_NE(window, nullptr);
   DoubleClick(window->RadioButton(1));
-  ASSERT_FALSE(Form101.isNull());
+  ASSERT_FALSE(distributedLoadInput3D.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Staafbelastingen1"));
   ui.events.clear();
   ui.answers = {Answer::No};
-  window->RadioButton4DblClick();
+  window->OpenArbitraryLoads();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4430}));
-  EXPECT_FALSE(Form101.isNull());
-  EXPECT_TRUE(Form3DWilBel.isNull());
+  EXPECT_FALSE(distributedLoadInput3D.isNull());
+  EXPECT_TRUE(arbitraryLoadInput3D.isNull());
   // Yes lets it go and the arbitrary window opens.
   ui.answers = {Answer::Yes};
   window->RadioButton(4)->setChecked(true);
   Click(window, "BitBtn1");
   Settle();
-  EXPECT_TRUE(Form101.isNull());
-  ASSERT_FALSE(Form3DWilBel.isNull());
-  EXPECT_EQ(window->OwnedWindow(BeamLoadKind3D::Arbitrary), Form3DWilBel.data());
+  EXPECT_TRUE(distributedLoadInput3D.isNull());
+  ASSERT_FALSE(arbitraryLoadInput3D.isNull());
+  EXPECT_EQ(window->OwnedWindow(BeamLoadKind3D::Arbitrary), arbitraryLoadInput3D.data());
 }
 
 TEST_F(BeamLoadChooserTest, WithTheGraphicTheViewComesAnewWithTheKindsButtons) {
@@ -198,7 +199,7 @@ TEST_F(BeamLoadChooserTest, WithTheGraphicTheViewComesAnewWithTheKindsButtons) {
   view.calls.clear();
   state.PlotKind = PlotGeometry;
   state.Display.ResultPlot3D = true;
-  window->RadioButton2DblClick();
+  window->OpenTemperatureLoads();
   ASSERT_FALSE(Qv2_3DTempBel.isNull());
   EXPECT_EQ(state.PlotKind, PlotBeamLoads);
   EXPECT_FALSE(state.Display.ResultPlot3D);
@@ -209,7 +210,7 @@ TEST_F(BeamLoadChooserTest, WithTheGraphicTheViewComesAnewWithTheKindsButtons) {
   // The earthquake presses none.
   view.calls.clear();
   ui.answers = {Answer::Yes};
-  window->RadioButton5DblClick();
+  window->OpenEarthquakeLoads();
   EXPECT_EQ(earthquakeOpenings, 1);
   EXPECT_EQ(view.Count("Press SpeedButton13"), 0);
 }
@@ -217,19 +218,19 @@ TEST_F(BeamLoadChooserTest, WithTheGraphicTheViewComesAnewWithTheKindsButtons) {
 TEST_F(BeamLoadChooserTest, TheTitleBarCloseRunsTheArbitraryWindowsCloseHandling) {
   Command();
   ASSERT_NE(window, nullptr);
-  window->RadioButton4DblClick();
-  ASSERT_FALSE(Form3DWilBel.isNull());
+  window->OpenArbitraryLoads();
+  ASSERT_FALSE(arbitraryLoadInput3D.isNull());
   ui.events.clear();
   ui.answers = {Answer::No};
   EXPECT_FALSE(window->close());
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4430}));
   EXPECT_FALSE(QV2_3D_Keuzestaafbel.isNull());
-  EXPECT_FALSE(Form3DWilBel.isNull());
+  EXPECT_FALSE(arbitraryLoadInput3D.isNull());
   ui.answers = {Answer::Yes};
   EXPECT_TRUE(window->close());
   Settle();
   EXPECT_TRUE(QV2_3D_Keuzestaafbel.isNull());
-  EXPECT_TRUE(Form3DWilBel.isNull());
+  EXPECT_TRUE(arbitraryLoadInput3D.isNull());
   EXPECT_FALSE(BeamLoadChooser3D().ChooserOpen());
 }
 
@@ -238,7 +239,7 @@ TEST_F(BeamLoadChooserTest, TheTitleBarCloseRunsTheArbitraryWindowsCloseHandling
 TEST_F(BeamLoadChooserTest, TemperatureGeneratorFillsTheCaseAndOkMarksTheKind) {
   Command();
   ASSERT_NE(window, nullptr);
-  window->RadioButton2DblClick();
+  window->OpenTemperatureLoads();
   TQv2_3DTempBel* t = Qv2_3DTempBel.data();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->windowTitle(), TextQ(2624));
@@ -271,13 +272,13 @@ TEST_F(BeamLoadChooserTest, TemperatureGeneratorFillsTheCaseAndOkMarksTheKind) {
 TEST_F(BeamLoadChooserTest, DistributedGeneratorFollowsTheWindowsCase) {
   Command();
   ASSERT_NE(window, nullptr);
-  window->RadioButton1DblClick();
-  TForm101* d = Form101.data();
+  window->OpenDistributedLoads();
+  DistributedLoadInputWindow3D* d = distributedLoadInput3D.data();
   ASSERT_NE(d, nullptr);
   Click(d, "BitBtn3");
-  ASSERT_FALSE(Form107.isNull());
+  ASSERT_FALSE(distributedLoadGeneration3D.isNull());
   EXPECT_FALSE(Child(d, "BitBtn3")->isEnabled());
-  TForm107* g = Form107.data();
+  DistributedLoadGenerationWindow3D* g = distributedLoadGeneration3D.data();
   EXPECT_EQ(g->windowTitle(), TextQ(3719));
   EXPECT_EQ(Child<QLabel>(g, "Label7")->text(), "  3");
   EXPECT_EQ(Child<QLabel>(g, "Label1")->text(), "Qx [kN/m]");
@@ -290,15 +291,15 @@ TEST_F(BeamLoadChooserTest, DistributedGeneratorFollowsTheWindowsCase) {
   EXPECT_EQ(job.DistLoads3D.LoadZ[0][0][0], 0.0);
   Click(d, "BitBtn1");  // OK
   Settle();
-  EXPECT_TRUE(Form107.isNull());
+  EXPECT_TRUE(distributedLoadGeneration3D.isNull());
   EXPECT_TRUE(window->KindPresent(BeamLoadKind3D::Distributed));
 }
 
 TEST_F(BeamLoadChooserTest, ArbitraryWindowStoresOnEverySwitchAndCopies) {
   Command();
   ASSERT_NE(window, nullptr);
-  window->RadioButton4DblClick();
-  TForm3DWilBel* a = Form3DWilBel.data();
+  window->OpenArbitraryLoads();
+  ArbitraryLoadInputWindow3D* a = arbitraryLoadInput3D.data();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->windowTitle(), TextQ(3604));
   EXPECT_TRUE(Child(a, "BitBtn6")->isEnabled());  // opens the wind-load window
@@ -316,7 +317,7 @@ TEST_F(BeamLoadChooserTest, ArbitraryWindowStoresOnEverySwitchAndCopies) {
     grid.EditorOpened(col, 2);
     grid.EditorTextEdited(col, 2, text);
   }
-  a->BitBtn24Click();
+  a->OpenCopyLoadsWindow();
   ASSERT_FALSE(KopieerWilBel3D.isNull());
   EXPECT_EQ(Child<QLabel>(KopieerWilBel3D.data(), "Panel4")->text(), TextQ(372));
   Child<QLineEdit>(KopieerWilBel3D.data(), "Edit2")->setText("2-3");
@@ -329,7 +330,7 @@ TEST_F(BeamLoadChooserTest, ArbitraryWindowStoresOnEverySwitchAndCopies) {
   Click(a, "BitBtn1");
   Settle();
   EXPECT_TRUE(ui.TextNumbers().empty());
-  EXPECT_TRUE(Form3DWilBel.isNull());
+  EXPECT_TRUE(arbitraryLoadInput3D.isNull());
   EXPECT_TRUE(window->KindPresent(BeamLoadKind3D::Arbitrary));
 }
 
@@ -341,11 +342,11 @@ TEST_F(BeamLoadChooserTest, WindowsClosedWithTheirSatelliteOpenDeleteTheirGridsF
     std::function<bool()> satelliteOpen;
   };
   const Case cases[] = {
-      {&TQV2_3D_Keuzestaafbel::RadioButton1DblClick, [] { return Form101.data(); }, "BitBtn3",
-       [] { return !Form107.isNull(); }},
-      {&TQV2_3D_Keuzestaafbel::RadioButton2DblClick, [] { return Qv2_3DTempBel.data(); },
-       "BitBtn3", [] { return !Qv2_3DGenTempBelast.isNull(); }},
-      {&TQV2_3D_Keuzestaafbel::RadioButton4DblClick, [] { return Form3DWilBel.data(); },
+      {&TQV2_3D_Keuzestaafbel::OpenDistributedLoads, [] { return distributedLoadInput3D.data(); },
+       "BitBtn3", [] { return !distributedLoadGeneration3D.isNull(); }},
+      {&TQV2_3D_Keuzestaafbel::OpenTemperatureLoads, [] { return Qv2_3DTempBel.data(); }, "BitBtn3",
+       [] { return !Qv2_3DGenTempBelast.isNull(); }},
+      {&TQV2_3D_Keuzestaafbel::OpenArbitraryLoads, [] { return arbitraryLoadInput3D.data(); },
        "BitBtn24", [] { return !KopieerWilBel3D.isNull(); }},
   };
   Command();
@@ -413,13 +414,13 @@ TEST_F(BeamLoadChooserTest, MobileLoadsGenerateIntoThePointWindowsDirection) {
 TEST_F(BeamLoadChooserTest, ArbitraryWindowShowsWhatTheThreeDWindowChanged) {
   Command();
   ASSERT_NE(window, nullptr);
-  window->RadioButton4DblClick();
-  TForm3DWilBel* a = Form3DWilBel.data();
+  window->OpenArbitraryLoads();
+  ArbitraryLoadInputWindow3D* a = arbitraryLoadInput3D.data();
   ASSERT_NE(a, nullptr);
   a->TabbedNotebook1()->setCurrentIndex(2);
   ASSERT_FALSE(job.ArbitraryLoads3D.empty());
   job.ArbitraryLoads3D[static_cast<std::size_t>(job.LoadCaseIndex)].Directions[2][0].Points[3] = 9.0;
-  ASSERT_TRUE(QMetaObject::invokeMethod(a, "StringGrid1Enter"));
+  ASSERT_TRUE(QMetaObject::invokeMethod(a, "RefreshGrid"));
   EXPECT_EQ(a->StringGrid(2)->item(2, 8)->text().trimmed(), "9.000");
   EXPECT_EQ(a->TabbedNotebook1()->currentIndex(), 2);
 }

@@ -39,7 +39,8 @@ class Wizards : public LoadWizards {
   bool GrillageWizardOpen() override { return grillage; }
 };
 
-class DistributedLoadsFormTest : public input2d_test::InputWindowTest<TForm101> {
+class DistributedLoadsFormTest
+    : public input2d_test::InputWindowTest<DistributedLoadInputWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -61,9 +62,9 @@ class DistributedLoadsFormTest : public input2d_test::InputWindowTest<TForm101> 
   // wizard opens it, on its own.
   void Command() {
     const DistLoadsFormLinks3D links{sheet, drops, wizards};
-    Staafbelastingen1Click3D(BeamLoadChooserContext3D{job, state, ui, host, links, {}});
+    OpenBeamLoadChooser3D(BeamLoadChooserContext3D{job, state, ui, host, links, {}});
     if (QV2_3D_Keuzestaafbel) OpenDistributedLoadWindow3D(job, state, ui, host, links, nullptr);
-    window = Form101.data();
+    window = distributedLoadInput3D.data();
   }
   QLineEdit* TypeInto(int col, int row, const QString& text) {
     window->StringGrid1()->SetCurrentCell(col, row);
@@ -181,7 +182,7 @@ TEST_F(DistributedLoadsFormTest, CancelRestoresEveryCaseAndTheEmergencyCloseKeep
   Click(window, "BitBtn2");
   Settle();
   EXPECT_EQ(window, nullptr);
-  EXPECT_EQ(Form101, nullptr);
+  EXPECT_EQ(distributedLoadInput3D, nullptr);
   EXPECT_TRUE(host.items.ItemEnabled("Staafbelastingen1"));
   opened.LoadCaseIndex = job.LoadCaseIndex;
   EXPECT_TRUE(job == opened);

@@ -19,7 +19,7 @@
 namespace quorv::input3d_test::nodal_loads_form_3d_test {
 namespace {
 
-class NodalLoadsFormTest : public input2d_test::InputWindowTest<TForm100> {
+class NodalLoadsFormTest : public input2d_test::InputWindowTest<NodalLoadInputWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -30,8 +30,8 @@ class NodalLoadsFormTest : public input2d_test::InputWindowTest<TForm100> {
     for (auto& s : job.NodeSupports) s.fill(1.1e28);
   }
   void Command() {
-    Knoopbelastingen1Click3D(job, state, ui, host, sheet);
-    window = Form100.data();
+    OpenNodalLoadsWindow3D(job, state, ui, host, sheet);
+    window = nodalLoadInput3D.data();
   }
   double Load(int c, int node, int k) const {
     return job.NodalLoads[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(6 * (node - 1) + k)];
@@ -55,11 +55,11 @@ TEST_F(NodalLoadsFormTest, TypingWritesTheShownCaseAndCancelPutsItBack) {
   editor->selectAll();
   Type(editor, "-4.5");
   EXPECT_DOUBLE_EQ(Load(2, 2, 2), -4.5);
-  window->BitBtn1Click();  // Cancel asks nothing
+  window->CancelChanges();  // Cancel asks nothing
   input2d_test::Settle();
   EXPECT_TRUE(ui.TextNumbers().empty());
   EXPECT_DOUBLE_EQ(Load(2, 2, 2), 0.0);
-  EXPECT_FALSE(Form100);
+  EXPECT_FALSE(nodalLoadInput3D);
   EXPECT_TRUE(host.items.ItemEnabled("Knoopbelastingen1"));
 }
 
@@ -78,8 +78,8 @@ TEST_F(NodalLoadsFormTest, TheThreeDWindowRebuildsTheGridByName) {
   ASSERT_TRUE(ParseReal(window->Model().Grid().Cell(3, 3 + 1), shown));
   EXPECT_DOUBLE_EQ(shown, 7.5);
   EXPECT_EQ(window->TabSet1()->currentIndex(), 1);
-  EXPECT_TRUE(Form100);
-  window->BitBtn1Click();  // Cancel gives back what the window opened with
+  EXPECT_TRUE(nodalLoadInput3D);
+  window->CancelChanges();  // Cancel gives back what the window opened with
   input2d_test::Settle();
   EXPECT_DOUBLE_EQ(Load(2, 3, 2), 0.0);
 }
@@ -88,15 +88,15 @@ TEST_F(NodalLoadsFormTest, GeneratorAndCopyWindowBelongToTheWindow) {
   Command();
   ASSERT_TRUE(window);
   window->Generation()->click();
-  ASSERT_TRUE(Form106);
+  ASSERT_TRUE(nodalLoadGeneration3D);
   EXPECT_FALSE(window->Generation()->isEnabled());
-  EXPECT_EQ(Form106->windowTitle(), QStringLiteral("Generatie knoopkrachten"));
-  Form106->Model().value = "3";
-  ASSERT_TRUE(Form106->Model().Generate());
+  EXPECT_EQ(nodalLoadGeneration3D->windowTitle(), QStringLiteral("Generatie knoopkrachten"));
+  nodalLoadGeneration3D->Model().value = "3";
+  ASSERT_TRUE(nodalLoadGeneration3D->Model().Generate());
   EXPECT_DOUBLE_EQ(Load(1, 3, 0), 3.0);
-  Form106->close();
+  nodalLoadGeneration3D->close();
   input2d_test::Settle();
-  EXPECT_FALSE(Form106);
+  EXPECT_FALSE(nodalLoadGeneration3D);
   EXPECT_TRUE(window->Generation()->isEnabled());
 
   window->findChild<QPushButton*>("BitBtn24")->click();
@@ -106,9 +106,9 @@ TEST_F(NodalLoadsFormTest, GeneratorAndCopyWindowBelongToTheWindow) {
   ui.answers = {Answer::Yes};
   ASSERT_TRUE(KopieerKnoopBelastingen->Model().Copy());
   EXPECT_DOUBLE_EQ(Load(1, 1, 0), 3.0);
-  window->BitBtn2Click();  // OK
+  window->AcceptNodalLoads();  // OK
   input2d_test::Settle();
-  EXPECT_FALSE(Form100);
+  EXPECT_FALSE(nodalLoadInput3D);
   EXPECT_FALSE(KopieerKnoopBelastingen);  // destroyed with its owner
   EXPECT_TRUE(host.items.ItemChecked("Knoopbelastingen1"));
 }
@@ -118,12 +118,12 @@ TEST_F(NodalLoadsFormTest, ClosingWithBothSatellitesOpenReleasesThem) {
   ASSERT_TRUE(window);
   window->Generation()->click();
   window->findChild<QPushButton*>("BitBtn24")->click();
-  ASSERT_TRUE(Form106);
+  ASSERT_TRUE(nodalLoadGeneration3D);
   ASSERT_TRUE(KopieerKnoopBelastingen);
-  window->BitBtn1Click();
+  window->CancelChanges();
   input2d_test::Settle();
-  EXPECT_FALSE(Form100);
-  EXPECT_FALSE(Form106);
+  EXPECT_FALSE(nodalLoadInput3D);
+  EXPECT_FALSE(nodalLoadGeneration3D);
   EXPECT_FALSE(KopieerKnoopBelastingen);
 }
 
@@ -133,11 +133,11 @@ TEST_F(NodalLoadsFormTest, DeletedWithBothSatellitesOpenItsGridGoesFirst) {
   // The copy window first this time, the generator after it.
   window->findChild<QPushButton*>("BitBtn24")->click();
   window->Generation()->click();
-  ASSERT_TRUE(KopieerKnoopBelastingen && Form106);
+  ASSERT_TRUE(KopieerKnoopBelastingen && nodalLoadGeneration3D);
   grids_test::GridTeardownProbe probe(window);
   delete window.data();
   probe.ExpectViewsWentFirst();
-  EXPECT_FALSE(Form106);
+  EXPECT_FALSE(nodalLoadGeneration3D);
   EXPECT_FALSE(KopieerKnoopBelastingen);
 }
 

@@ -65,7 +65,7 @@ class PointLoadsFormTest : public input2d_test::InputWindowTest<TDrieDPuntLastIn
     QLineEdit* box = window->MaskEdit1();
     box->setText(text);
     box->setModified(true);
-    window->MaskEdit1Exit();
+    window->ApplyLoadCount();
   }
   static void PressOn(QWidget* w) {
     const QPointF at(w->rect().center());
@@ -166,7 +166,7 @@ TEST_F(PointLoadsFormTest, CloseBoxKeepsOnlyStoredLoadsAndCancelRestores) {
   window->TabSet1()->setCurrentIndex(1);
   ui.events.clear();
   ui.answers = {Answer::Yes};
-  window->BitBtn2Click();
+  window->CancelChanges();
   input2d_test::Settle();
   EXPECT_EQ(window, nullptr);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4230});
@@ -208,7 +208,7 @@ TEST_F(PointLoadsFormTest, TheGenerationWindowAppendsToTheShownCase) {
   job.UnitSystem = TUnitSystem{true, 4};
   OpenWindow();
   window->TabSet1()->setCurrentIndex(1);
-  window->BitBtn3Click();
+  window->OpenPointLoadGeneration();
   TQv2_3DPuntlastGeneratie* gen = Qv2_3DPuntlastGeneratie.data();
   ASSERT_NE(gen, nullptr);
   EXPECT_EQ(gen->MaskEdit(1)->text(), "  2");
@@ -222,7 +222,7 @@ TEST_F(PointLoadsFormTest, TheGenerationWindowAppendsToTheShownCase) {
   gen->MaskEdit(4)->setText("500");
   gen->MaskEdit(5)->setText("3");
   gen->MaskEdit(6)->setText("y");
-  gen->BitBtn1Click();
+  gen->GenerateForRange();
   ASSERT_EQ(job.PointLoadCounts3D[1][0], 3);
   EXPECT_EQ(LoadAt(1, 0, 1), (TPuntBel3D{1, 500.0, 3.0, 0.0, true}));
   EXPECT_EQ(LoadAt(1, 0, 2), (TPuntBel3D{2, 500.0, 3.0, 0.0, true}));
@@ -239,7 +239,7 @@ TEST_F(PointLoadsFormTest, TheGenerationWindowAppendsToTheShownCase) {
 
 TEST_F(PointLoadsFormTest, DeletedWithTheGenerationWindowOpenItsGridsGoFirst) {
   OpenWindow();
-  window->BitBtn3Click();
+  window->OpenPointLoadGeneration();
   ASSERT_FALSE(Qv2_3DPuntlastGeneratie.isNull());
   grids_test::GridTeardownProbe probe(window);
   EXPECT_EQ(probe.Watched(), 3);

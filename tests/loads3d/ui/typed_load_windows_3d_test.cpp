@@ -55,9 +55,10 @@ Job StartJob() {
 }
 
 const TypedWindow Windows[] = {
-    {"Distributed", "Staafbelastingen1", 1, [] { return static_cast<QWidget*>(Form101.data()); },
+    {"Distributed", "Staafbelastingen1", 1,
+     [] { return static_cast<QWidget*>(distributedLoadInput3D.data()); },
      [](QWidget& window) {
-       auto& w = static_cast<TForm101&>(window);
+       auto& w = static_cast<DistributedLoadInputWindow3D&>(window);
        ClickTab(w.TabSet1(), 1);
        // Beam b in row b + 1: Z at I in column 4, at J in 8, the axes in 9,
        // the shear-centre distance of Y in 15.
@@ -72,7 +73,8 @@ const TypedWindow Windows[] = {
        j.DistLoads3D.ShearCentreDistY[1][2] = 0.05;
        j.DistLoads3D.LoadX[0][4][0] = 3;
      }},
-    {"Temperature", "Staafbelastingen1", 2, [] { return static_cast<QWidget*>(Qv2_3DTempBel.data()); },
+    {"Temperature", "Staafbelastingen1", 2,
+     [] { return static_cast<QWidget*>(Qv2_3DTempBel.data()); },
      [](QWidget& window) {
        auto& w = static_cast<TQv2_3DTempBel&>(window);
        // Beam b in row b + 1: the mean change, the gradients Y and Z, the coefficient.
@@ -100,7 +102,8 @@ const TypedWindow Windows[] = {
        j.TempLoads3D[1][3].Expansion = 1.2;
        for (std::size_t b : {4, 5}) j.TempLoads3D[1][b] = {-10, 0, 0, 1.2};
      }},
-    {"Point", "Staafbelastingen1", 3, [] { return static_cast<QWidget*>(DrieDPuntLastInvoer.data()); },
+    {"Point", "Staafbelastingen1", 3,
+     [] { return static_cast<QWidget*>(DrieDPuntLastInvoer.data()); },
      [](QWidget& window) {
        auto& w = static_cast<TDrieDPuntLastInvoer&>(window);
        ClickTab(w.TabbedNotebook1()->tabBar(), 2);  // Z
@@ -130,9 +133,10 @@ const TypedWindow Windows[] = {
        z = {{5, 1.5, -20, 0, false}, {6, 2.25, -30.5, 0, false}, {7, 0.5, -2.5, 0, true}, {8, 0.5, -2.5, 0, true}};
        j.PointLoadCounts3D[0][2] = 4;
      }},
-    {"Arbitrary", "Staafbelastingen1", 4, [] { return static_cast<QWidget*>(Form3DWilBel.data()); },
+    {"Arbitrary", "Staafbelastingen1", 4,
+     [] { return static_cast<QWidget*>(arbitraryLoadInput3D.data()); },
      [](QWidget& window) {
-       auto& w = static_cast<TForm3DWilBel&>(window);
+       auto& w = static_cast<ArbitraryLoadInputWindow3D&>(window);
        ClickTab(w.TabbedNotebook1()->tabBar(), 1);  // Y
        // Beam b in row b + 1: point i's X-coordinate in column 5 + 2i, its value in 6 + 2i.
        RowDragGridView3D* y = w.StringGrid(1);
@@ -154,13 +158,17 @@ const TypedWindow Windows[] = {
 };
 
 // The nodal-load window, opened from the menu while a load window is open.
-const TypedWindow NodalLoads{"NodalLoads", "Knoopbelastingen1", 0,
-                             [] { return static_cast<QWidget*>(Form100.data()); },
+const TypedWindow NodalLoads{"NodalLoads",
+                             "Knoopbelastingen1",
+                             0,
+                             [] { return static_cast<QWidget*>(nodalLoadInput3D.data()); },
                              [](QWidget& window) {
                                // Node n in row n + 1, Fy in column 2.
-                               TypeCell(static_cast<TForm100&>(window).StringGrid1(), 2, 7 + 1, "-15.5");
+                               TypeCell(static_cast<NodalLoadInputWindow3D&>(window).StringGrid1(),
+                                        2, 7 + 1, "-15.5");
                              },
-                             [](Job& j) { j.NodalLoads[0][6 * (7 - 1) + 1] = -15.5; }, "BitBtn2"};
+                             [](Job& j) { j.NodalLoads[0][6 * (7 - 1) + 1] = -15.5; },
+                             "BitBtn2"};
 
 class TypedLoadWindows3D : public TypedInput3D, public testing::WithParamInterface<TypedWindow> {
  protected:

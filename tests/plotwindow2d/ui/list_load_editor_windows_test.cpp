@@ -260,16 +260,16 @@ TEST_F(EditorsFixture, APointWindowBesideThePlotKeepsTheEditorsCount) {
   main.resize(1400, 900);
   main.show();
   DocumentAreaHost loadHost(*area);
-  auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, loadHost});
-  Form25 = chooser;
+  auto* chooser = new BeamLoadChooserWindow2D(LoadWindowsContext{job, state, ui, loadHost});
+  beamLoadChooser2D = chooser;
   loadHost.PlaceChildWindow(chooser);
   auto* pointKind = chooser->findChild<QRadioButton*>("RadioButton4");
   ASSERT_NE(pointKind, nullptr);
   pointKind->setChecked(true);
   static_cast<QPushButton*>(chooser->findChild<QPushButton*>("BitBtn1"))->click();
   Flush();
-  ASSERT_TRUE(Form29);
-  auto* box = Form29->findChild<CountBox*>();
+  ASSERT_TRUE(pointLoads2D);
+  auto* box = pointLoads2D->findChild<CountBox*>();
   ASSERT_NE(box, nullptr);
   OpenGridWindows grids;
   services.host = &grids;
@@ -292,23 +292,23 @@ TEST_F(EditorsFixture, APointWindowBesideThePlotKeepsTheEditorsCount) {
   Press(Form65, Qt::Key_Return);
   Flush();
   ASSERT_FALSE(Form65);
-  EXPECT_EQ(Form29->Model().Working(0).Count, 2);
+  EXPECT_EQ(pointLoads2D->Model().Working(0).Count, 2);
   EXPECT_EQ(job.PointLoadCounts[0], 1) << "the open window's working copy takes it";
   EXPECT_EQ(box->Edit()->text(), "   2");
-  EXPECT_EQ(Form29->View()->rowCount(), 4);
+  EXPECT_EQ(pointLoads2D->View()->rowCount(), 4);
   // The main window active again as the editor goes: the point window
   // behind the plot keeps what the editor showed ...
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&main, &activate);
   EXPECT_EQ(box->Edit()->text(), "   2");
   // ... until it comes in front, which shows the case as its activation does.
-  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Form29->parentWidget()));
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(pointLoads2D->parentWidget()));
   Flush();
   EXPECT_EQ(box->Edit()->text(), "  2");
-  EXPECT_EQ(Form29->Model().Working(0).Count, 2);
+  EXPECT_EQ(pointLoads2D->Model().Working(0).Count, 2);
   // Its OK stores both loads.
   ui.answers.assign(2, Answer::Yes);
-  static_cast<QPushButton*>(Form29->findChild<QPushButton*>("BitBtn1"))->click();
+  static_cast<QPushButton*>(pointLoads2D->findChild<QPushButton*>("BitBtn1"))->click();
   Flush();
   EXPECT_EQ(job.PointLoadCounts[0], 2);
   EXPECT_EQ(job.PointLoads[0].Size[1], 7.0);

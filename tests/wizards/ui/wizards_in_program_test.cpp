@@ -104,7 +104,7 @@ TEST_F(WizardsInProgram, WhatTheWizardOpenedClosesWithItTheMenusWindowsStay) {
   BeamWizardWindow* w = WizardDoorgaandeLiggers;
   Button(w, "Button1")->click();  // base cases: the main menu's command
   Settle();
-  ASSERT_TRUE(Form15);
+  ASSERT_TRUE(baseLoadCases);
   Spans(w, "2");
   TypeSpan(w, 2, "5");
   TypeSpan(w, 3, "5");
@@ -112,7 +112,7 @@ TEST_F(WizardsInProgram, WhatTheWizardOpenedClosesWithItTheMenusWindowsStay) {
   ASSERT_TRUE(Form43) << "the geometry window opens beside the wizard";
   Button(w, "Button4")->click();
   Settle();
-  ASSERT_TRUE(Form26);
+  ASSERT_TRUE(distributedLoads2D);
   EXPECT_TRUE(window->Commands().WindowOpen("TForm26"));
 
   ui.answers.assign(4, Answer::Yes);  // the load window's emergency question
@@ -120,13 +120,13 @@ TEST_F(WizardsInProgram, WhatTheWizardOpenedClosesWithItTheMenusWindowsStay) {
   Settle();
   EXPECT_TRUE(WizardDoorgaandeLiggers.isNull());
   EXPECT_TRUE(Form43.isNull());
-  EXPECT_TRUE(Form26.isNull());
+  EXPECT_TRUE(distributedLoads2D.isNull());
   EXPECT_FALSE(window->Commands().WindowOpen("TForm26"));
-  EXPECT_TRUE(Form15) << "a window opened from the main menu stays";
+  EXPECT_TRUE(baseLoadCases) << "a window opened from the main menu stays";
   EXPECT_EQ(job.BeamCount, 2);
 }
 
-// TForm26's OK in the continuous-beam wizard opens the load plot on the
+// DistributedLoadsWindow2D's OK in the continuous-beam wizard opens the load plot on the
 // case chosen in the wizard, beam loads shown.
 TEST_F(WizardsInProgram, TheLoadWindowsOkOpensThePlotOnTheWizardsCase) {
   AppSettings().NumericPlusGraphic = true;
@@ -144,12 +144,12 @@ TEST_F(WizardsInProgram, TheLoadWindowsOkOpensThePlotOnTheWizardsCase) {
   w->findChild<QComboBox*>("ComboBox1")->setEditText("  2");
   Button(w, "Button4")->click();
   Settle();
-  ASSERT_TRUE(Form26);
+  ASSERT_TRUE(distributedLoads2D);
   EXPECT_EQ(job.LoadCaseIndex, 1);
   EXPECT_TRUE(Form44.isNull());
-  Button(Form26, "BitBtn1")->click();
+  Button(distributedLoads2D, "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form26.isNull());
+  EXPECT_TRUE(distributedLoads2D.isNull());
   ASSERT_TRUE(Form44) << ::testing::PrintToString(ui.TextNumbers());
   EXPECT_EQ(state.PlotKind, PlotBeamLoads);
   EXPECT_EQ(job.LoadCaseIndex, 1);
