@@ -41,10 +41,10 @@ void BM_CopyBeamToAll(benchmark::State& state) {
     RecordingUserInterface ui;
     BeamCopyWindow copy(job, ui);
     copy.FormCreate();
-    copy.Edit2Change("2-" + std::to_string(n));
+    copy.FilterTargetBeams("2-" + std::to_string(n));
     ui.answers.push_back(Answer::Yes);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(copy.BitBtn1Click());
+    benchmark::DoNotOptimize(copy.CopyBeamProperties());
   }
   state.SetComplexityN(state.range(0));
 }

@@ -68,7 +68,7 @@ void BM_Generation2D(benchmark::State& state) {
     window.ratio = "1.13";
     window.range = "1-" + std::to_string(beams);
     state.ResumeTiming();
-    window.BitBtn1Click();
+    window.GenerateProperties();
     benchmark::DoNotOptimize(central.job.BeamProps.PropertyRows.back());
   }
 }
@@ -134,7 +134,7 @@ void BM_Generation3D(benchmark::State& state) {
     for (const auto& [field, text] : fields) window.Field(field) = text;
     window.range = "1-" + std::to_string(beams);
     state.ResumeTiming();
-    if (!window.BitBtn1Click()) {
+    if (!window.GenerateProperties()) {
       state.SkipWithError("the generation was refused");
       return;
     }
@@ -160,7 +160,7 @@ void BM_ClickedBeamCopy3D(benchmark::State& state) {
     window.FormCreate();
     window.copyRange = "1-" + std::to_string(beams);
     state.ResumeTiming();
-    if (!window.BitBtn4Click()) {
+    if (!window.CopyToBeams()) {
       state.SkipWithError("the copy was refused");
       return;
     }

@@ -165,7 +165,7 @@ void BeamCopyWindow::FormCreate() {
   BeamCountText = FormatInt(job_.BeamCount);
 }
 
-void BeamCopyWindow::ComboBox1Change(const std::string& text) {
+void BeamCopyWindow::ChooseSourceBeam(const std::string& text) {
   SourceText = text;
   // The box's text as an integer; anything that is not one reads 0.
   const std::string t = SpaceTrimmed(text);
@@ -176,13 +176,13 @@ void BeamCopyWindow::ComboBox1Change(const std::string& text) {
     ui_.Show(MessageKind::Warning, 4474, Text(4474));
 }
 
-std::string BeamCopyWindow::Edit2Change(std::string text) {
+std::string BeamCopyWindow::FilterTargetBeams(std::string text) {
   FilterRangeChars(text);
   TargetText = text;
   return text;
 }
 
-bool BeamCopyWindow::BitBtn1Click() {
+bool BeamCopyWindow::CopyBeamProperties() {
   if (ui_.Ask(MessageKind::Information, 2209, Text(2209), Buttons::YesNo) != Answer::Yes)
     return false;
   if (CopySourceBeam < 1 || CopySourceBeam > job_.BeamCount) {

@@ -32,11 +32,11 @@ class BeamCopyWindow {
   void FormCreate();
   // The source box changed: CopySourceBeam takes its number (0 when it is
   // none); outside 1..BeamCount warns 4474.
-  void ComboBox1Change(const std::string& text);
+  void ChooseSourceBeam(const std::string& text);
   // The target field: digits, commas and minus signs only.
-  std::string Edit2Change(std::string text);
+  std::string FilterTargetBeams(std::string text);
   // Copying; true when the beams were copied.
-  bool BitBtn1Click();
+  bool CopyBeamProperties();
 
   std::int32_t CopySourceBeam = 1;
   std::string SourceText = "1";

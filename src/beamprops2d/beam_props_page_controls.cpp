@@ -89,14 +89,16 @@ void BeamPropsWindow::WirePageControls() {
   // after the window opened too.
   for (InputGrid* g : {&stresses_, &shear_, &reinforcement_, &plastic_, &designList_})
     g->SetUndoHistory(UndoHistory(false));
-  stresses_.onSetEditText = [this](int c, int r, const std::string& t) { StringGrid2SetEditText(c, r, t); };
-  shear_.onSetEditText = [this](int c, int r, const std::string& t) { StringGrid3SetEditText(c, r, t); };
-  plastic_.onSetEditText = [this](int c, int r, const std::string& t) { StringGrid5SetEditText(c, r, t); };
+  stresses_.onSetEditText = [this](int c, int r, const std::string& t) { EditStressCell(c, r, t); };
+  shear_.onSetEditText = [this](int c, int r, const std::string& t) { EditShearCell(c, r, t); };
+  plastic_.onSetEditText = [this](int c, int r, const std::string& t) {
+    EditPlasticHingeCell(c, r, t);
+  };
   reinforcement_.onSetEditText = [this](int c, int r, const std::string& t) {
-    StringGrid7SetEditText(c, r, t);
+    EditReinforcementCell(c, r, t);
   };
   designList_.onSetEditText = [this](int c, int r, const std::string& t) {
-    StringGrid9SetEditText(c, r, t);
+    EditDesignListCell(c, r, t);
   };
   general_.onSelectCell = [this](int c, int r) { return GridSelectCell(PageGeneral, c, r); };
   stresses_.onSelectCell = [this](int c, int r) { return GridSelectCell(PageStresses, c, r); };
@@ -195,7 +197,7 @@ InputGrid& BeamPropsWindow::PageGrid(int page) {
 
 // ---- Typing ---------------------------------------------------------------------------
 
-void BeamPropsWindow::StringGrid2SetEditText(int col, int row, const std::string& text) {
+void BeamPropsWindow::EditStressCell(int col, int row, const std::string& text) {
   const int b = row - 1;
   if (row < 2 || b > job_.BeamCount || col < 1 || col > 5) return;
   SizeArrays();
@@ -212,14 +214,14 @@ void BeamPropsWindow::StringGrid2SetEditText(int col, int row, const std::string
   props[static_cast<std::size_t>(columns[col])] = value;
 }
 
-void BeamPropsWindow::StringGrid3SetEditText(int col, int row, const std::string& text) {
+void BeamPropsWindow::EditShearCell(int col, int row, const std::string& text) {
   const int b = row - 1;
   if (row < 2 || b > job_.BeamCount || col < 1 || col > 2) return;
   SizeArrays();
   job_.BeamProps.PropertyRows[Ix(b)][col == 1 ? PropShearFactor : PropPoisson] = CellReal(text);
 }
 
-void BeamPropsWindow::StringGrid5SetEditText(int col, int row, const std::string& text) {
+void BeamPropsWindow::EditPlasticHingeCell(int col, int row, const std::string& text) {
   const int b = row - 2;
   if (row < 3 || b > job_.BeamCount || col < 1 || col > 6) return;
   auto& data = job_.BeamProps.PlasticData;
@@ -236,7 +238,7 @@ void BeamPropsWindow::StringGrid5SetEditText(int col, int row, const std::string
   }
 }
 
-void BeamPropsWindow::StringGrid7SetEditText(int col, int row, const std::string& /*text*/) {
+void BeamPropsWindow::EditReinforcementCell(int col, int row, const std::string& /*text*/) {
   const int b = row - 1;
   if (row < 2 || b > job_.BeamCount || col < 1 || col > 4) return;
   if (Prismatic(b)) {
@@ -246,7 +248,7 @@ void BeamPropsWindow::StringGrid7SetEditText(int col, int row, const std::string
   // A tapered beam's values reach the model at the next write-back.
 }
 
-void BeamPropsWindow::StringGrid9SetEditText(int col, int row, const std::string& text) {
+void BeamPropsWindow::EditDesignListCell(int col, int row, const std::string& text) {
   TOntwerpOptie& d = job_.DesignOption;
   const int k = row - 1;
   if (row < 2 || k > d.DesignListCount || col < 1 || col > 6) return;
@@ -334,7 +336,7 @@ bool BeamPropsWindow::GridSelectCell(int page, int col, int row) {
   }
 }
 
-void BeamPropsWindow::ComboBox2Change(const std::string& text) {
+void BeamPropsWindow::ChooseStressValue(const std::string& text) {
   stressesList_.text = text;
   UndoHistory& undo = stresses_.Undo();
   const int col = stressesList_.col, row = stressesList_.row;
@@ -344,7 +346,7 @@ void BeamPropsWindow::ComboBox2Change(const std::string& text) {
   undo.TextEdited(col, row, text);
 }
 
-void BeamPropsWindow::ComboBox2Exit() {
+void BeamPropsWindow::StoreStressValue() {
   const int b = stressesList_.row - 1;
   if (b < 1 || b > job_.BeamCount) return;
   SizeArrays();
@@ -353,7 +355,7 @@ void BeamPropsWindow::ComboBox2Exit() {
   if (stressesList_.col == 5) job_.BeamProps.PropertyRows[Ix(b)][PropMaxCompression] = v;
 }
 
-void BeamPropsWindow::ComboBox1Change(const std::string& text) {
+void BeamPropsWindow::ChooseGradeValue(const std::string& text) {
   reinforcementList_.text = text;
   UndoHistory& undo = reinforcement_.Undo();
   const int col = reinforcementList_.col, row = reinforcementList_.row;
@@ -363,7 +365,7 @@ void BeamPropsWindow::ComboBox1Change(const std::string& text) {
   undo.TextEdited(col, row, text);
 }
 
-void BeamPropsWindow::ComboBox1Exit() {
+void BeamPropsWindow::StoreGradeValue() {
   const int b = reinforcementList_.row - 1;
   if (b < 1 || b > job_.BeamCount) return;
   SizeArrays();
@@ -442,7 +444,7 @@ void BeamPropsWindow::EqualClick(int page, int col) {
   if (onModelChanged) onModelChanged();
 }
 
-void BeamPropsWindow::Button27Click() {
+void BeamPropsWindow::EqualizePrismaticColumn() {
   const int n = job_.BeamCount;
   SizeArrays();
   auto& flags = job_.BeamProps.Prismatic;
@@ -504,7 +506,7 @@ void BeamPropsWindow::UpDownMouseDown(int control, int x) {
 
 // ---- Option boxes ------------------------------------------------------------------------
 
-void BeamPropsWindow::CheckBox1Click(bool on) {
+void BeamPropsWindow::ApplyStressCalculation(bool on) {
   job_.StressCalculation = on;
   controls_.stressBox = on;
   NoteLabelRule();
@@ -520,10 +522,10 @@ void BeamPropsWindow::CheckBox1Click(bool on) {
     BucklingFlagOfWay(CurrentWay()) = keep;
     controls_.bucklingEnabled = false;
   }
-  RadioGroup1Click();
+  ApplyWayOfCheck();
 }
 
-void BeamPropsWindow::CheckBox2Click(bool on) {
+void BeamPropsWindow::ApplyReinforcementCalculation(bool on) {
   job_.ReinforcementCalc = on;
   controls_.reinforcementBox = on;
   shiftedEnabled_ = on;
@@ -541,13 +543,13 @@ void BeamPropsWindow::CheckBox2Click(bool on) {
   UpdateStatusLine();
 }
 
-void BeamPropsWindow::CheckBox3Click(bool on) {
+void BeamPropsWindow::ApplySelfWeight(bool on) {
   controls_.selfWeightBox = on;
   controls_.gravityVisible = on;
   if (on && controls_.gravityEdit.empty()) controls_.gravityEdit = "90.00";
 }
 
-void BeamPropsWindow::CheckBox4Click(bool on) {
+void BeamPropsWindow::ApplyPlasticHinges(bool on) {
   controls_.plasticBox = on;
   if (on) {
     job_.PlasticHinges = true;
@@ -563,18 +565,18 @@ void BeamPropsWindow::CheckBox4Click(bool on) {
   }
 }
 
-void BeamPropsWindow::CheckBox5Click(bool on) {
+void BeamPropsWindow::ApplyNormalForceDependence(bool on) {
   job_.NormalForceDependent = on;
   controls_.normalForceBox = on;
   controls_.normalForceColour = on ? ColourSilver : ColourRed;
 }
 
-void BeamPropsWindow::CheckBox6Click(bool on) {
+void BeamPropsWindow::ApplyHingesAtNodesOnly(bool on) {
   job_.PlasticConnectionsOnly = on;
   controls_.plasticConnectionsOnly = on;
 }
 
-void BeamPropsWindow::RadioGroup2Click(int item) {
+void BeamPropsWindow::ChooseConcreteCode(int item) {
   controls_.appliedCode = item == 0 ? 0 : 1;
   job_.ConcreteByEurocode = item == 0;
   concretePicture_ = item == 0;
@@ -582,12 +584,12 @@ void BeamPropsWindow::RadioGroup2Click(int item) {
   FillConcreteList();
 }
 
-void BeamPropsWindow::CheckBox11Click(bool on) {
+void BeamPropsWindow::ApplyShiftedMomentLines(bool on) {
   job_.ShiftedMomentLines = on;
   controls_.shiftedMomentLines = on;
 }
 
-std::string BeamPropsWindow::Edit1Change(std::string text) {
+std::string BeamPropsWindow::FilterGravityAngle(std::string text) {
   FilterRealChars(text);
   controls_.gravityEdit = text;
   return text;
@@ -602,26 +604,26 @@ void BeamPropsWindow::OptionTimer(int timer) {
 
 // ---- Generation and copy buttons ---------------------------------------------------------
 
-void BeamPropsWindow::BitBtn5Click() {
+void BeamPropsWindow::OpenStressGenerator() {
   SizeArrays();
   for (int b = 1; b <= job_.BeamCount; ++b) WriteStressesRow(b);
   if (onOpenGenerator) onOpenGenerator(PageStresses);
 }
 
-void BeamPropsWindow::BitBtn7Click() {
+void BeamPropsWindow::OpenShearGenerator() {
   SizeArrays();
   for (int b = 1; b <= job_.BeamCount; ++b) WriteShearRow(b);
   if (onOpenGenerator) onOpenGenerator(PageShear);
 }
 
-void BeamPropsWindow::BitBtn13Click() {
+void BeamPropsWindow::OpenReinforcementGenerator() {
   SizeArrays();
   for (int b = 1; b <= job_.BeamCount; ++b)
     if (!Prismatic(b)) WriteReinforcementRow(b);
   if (onOpenGenerator) onOpenGenerator(PageReinforcement);
 }
 
-void BeamPropsWindow::BitBtn24Click() {
+void BeamPropsWindow::OpenBeamCopyWindow() {
   if (onOpenCopyWindow) onOpenCopyWindow();
 }
 

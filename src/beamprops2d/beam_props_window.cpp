@@ -111,9 +111,9 @@ BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& wind
   designList_.SetColumnFilter(1, FreeTextChars());
   designList_.SetTextColumn(1);
   for (int c = 2; c <= 6; ++c) designList_.SetColumnFilter(c, RealNumberChars);
-  designList_.onSelectCell = [this](int col, int row) { return StringGrid9SelectCell(col, row); };
+  designList_.onSelectCell = [this](int col, int row) { return SelectDesignListCell(col, row); };
   adjustable_.onSelectCell = [this](int col, int row) {
-    StringGrid10SelectCell(col, row);
+    SelectAdjustableRow(col, row);
     return true;
   };
   general_.onGetEditText = [this](int col, int row) { GeneralGetEditText(col, row); };
@@ -230,7 +230,7 @@ void BeamPropsWindow::FormCreate() {
   controls_.gravityPanelVisible = staticLayout_;
   controls_.widthEqualVisible = staticLayout_ && nonePrismatic;
   // 11 to 14. The grids.
-  StringGrid1Enter();
+  RefreshGeneralGrid();
   FillStressesGrid();
   FillShearGrid();
   FillReinforcementGrid();
@@ -248,14 +248,14 @@ void BeamPropsWindow::FormCreate() {
   controls_.plasticConnectionsOnly = job_.PlasticConnectionsOnly;
   // 21. The General page: refill it and write the other grids back.
   page_ = PageGeneral;
-  TabbedNotebook1Click();
+  ApplyPageRules();
   // 23. Thread-like beams.
   job_.BeamProps.ThreadBeams.resize(static_cast<std::size_t>(n));
   snapshot_.thread.resize(static_cast<std::size_t>(n));
   for (int b = 1; b <= n; ++b) snapshot_.thread[Idx(b)] = Thread(b);
   FillThreadGrid();
   // 24. Design list.
-  StringGrid9Enter();
+  RefreshDesignListGrid();
   controls_.designCount = FormatInt(design.DesignListCount, 3);
   controls_.designOnBox = design.SwitchedOn;
   controls_.smallerTooBox = design.SmallerBeamsToo;
@@ -272,7 +272,7 @@ void BeamPropsWindow::FormCreate() {
   // 27. Applied structural code.
   controls_.appliedCode = job_.ConcreteByEurocode ? 0 : 1;
   // 28.
-  RadioGroup1Click();
+  ApplyWayOfCheck();
   // 29, 30.
   controls_.wayEnabled = job_.StressCalculation;
   controls_.stressBox = job_.StressCalculation;
@@ -318,7 +318,7 @@ void BeamPropsWindow::FillGeneralHeaders() {
   controls_.legendHeightJ = Text(777) + u.length;
 }
 
-void BeamPropsWindow::StringGrid1Enter() {
+void BeamPropsWindow::RefreshGeneralGrid() {
   if (inputError_) {
     // A refused OK keeps what the user typed for one more visit.
     inputError_ = false;
@@ -534,7 +534,7 @@ void BeamPropsWindow::FillAdjustableGrid() {
   adjustable_.EndFill();
 }
 
-void BeamPropsWindow::StringGrid9Enter() {
+void BeamPropsWindow::RefreshDesignListGrid() {
   TOntwerpOptie& d = job_.DesignOption;
   if (d.DesignListCount < 2) d.DesignListCount = 2;
   const auto count = static_cast<std::size_t>(d.DesignListCount);
@@ -632,7 +632,7 @@ void BeamPropsWindow::GeneralSetEditText(int col, int row, const std::string& te
   if (onModelChanged) onModelChanged();
 }
 
-void BeamPropsWindow::BitBtn4Click() {
+void BeamPropsWindow::StoreGeneralGrid() {
   job_.BeamProps.PropertyRows.resize(static_cast<std::size_t>(std::max(job_.BeamCount, 0)) + 1);
   for (int b = 1; b <= job_.BeamCount; ++b) {
     PropertyRow& props = job_.BeamProps.PropertyRows[Idx(b)];
@@ -648,7 +648,7 @@ void BeamPropsWindow::BitBtn4Click() {
 
 // ---- Pages -------------------------------------------------------------------------------
 
-void BeamPropsWindow::TabbedNotebook1Change() {
+void BeamPropsWindow::LeavePage() {
   StoreBucklingBox();
   // Before the first activation the influence-line test is not made.
   if (controls_.bucklingBox && activated_ && job_.InfluenceLineCount > 0) {
@@ -658,7 +658,7 @@ void BeamPropsWindow::TabbedNotebook1Change() {
   UpdateStatusLine();
 }
 
-void BeamPropsWindow::TabbedNotebook1Click() {
+void BeamPropsWindow::ApplyPageRules() {
   // 1. Note labels.
   NoteLabelRule();
   // 2. Conflicts with the job's options.
@@ -908,10 +908,10 @@ void BeamPropsWindow::WritePlasticRow(int b) {
 void BeamPropsWindow::SetWay(int way) {
   if (controls_.way == way) return;
   controls_.way = way;
-  RadioGroup1Click();
+  ApplyWayOfCheck();
 }
 
-void BeamPropsWindow::RadioGroup1Click() {
+void BeamPropsWindow::ApplyWayOfCheck() {
   const int way = controls_.way;
   // 1. The two flags, the box text and the Eurocode picture.
   job_.ElasticStressCheck = way != WayEurocode3;
@@ -957,7 +957,7 @@ void BeamPropsWindow::RadioGroup1Click() {
   UpdateStatusLine();
 }
 
-void BeamPropsWindow::CheckBox9Click() {
+void BeamPropsWindow::ApplyBucklingCheck() {
   const int way = controls_.way < 0 ? CurrentWay() : controls_.way;
   BucklingFlagOfWay(way) = controls_.bucklingBox;
   if (way == WayElastic)
@@ -975,7 +975,7 @@ void BeamPropsWindow::CheckBox9Click() {
   }
 }
 
-void BeamPropsWindow::BitBtn25Click() {
+void BeamPropsWindow::OpenCodeDataWindow() {
   CodeDataForDesignList = false;
   const OwnedWindow kind = controls_.way == WayEurocode3   ? OwnedWindow::Eurocode3Data
                            : controls_.way == WayEurocode5 ? OwnedWindow::Eurocode5Data
@@ -984,21 +984,21 @@ void BeamPropsWindow::BitBtn25Click() {
   windows_.Open(kind);
 }
 
-void BeamPropsWindow::BitBtn19Click() {
+void BeamPropsWindow::OpenConcreteFactors() {
   const OwnedWindow kind = controls_.appliedCode == 0 ? OwnedWindow::ConcreteFactorsEurocode
                                                       : OwnedWindow::ConcreteFactorsNen;
   if (windows_.IsOpen(kind)) return;
   windows_.Open(kind);
 }
 
-void BeamPropsWindow::Button26Click() {
+void BeamPropsWindow::EqualizeRatioColumn() {
   if (job_.BeamCount <= 1) return;
   const std::string first = stresses_.Cell(3, 2);
   for (int r = 3; r <= job_.BeamCount + 1 && r < stresses_.RowCount(); ++r)
     stresses_.SetCell(3, r, first);
 }
 
-void BeamPropsWindow::Timer7Timer() {
+void BeamPropsWindow::BlinkBucklingBox() {
   if (!job_.StressCalculation) return;
   blink_ = !blink_;
   controls_.bucklingBlinkOn = blink_;
@@ -1079,7 +1079,7 @@ void BeamPropsWindow::CheckGeneral() {
 void BeamPropsWindow::CheckStresses() {
   if (inputError_ || !job_.StaticCalculation) return;
   page_ = PageStresses;
-  TabbedNotebook1Click();
+  ApplyPageRules();
   page_ = PageGeneral;
   const bool box = controls_.stressBox;
   const auto& concrete = job_.BeamProps.ConcreteBeam;
@@ -1279,7 +1279,7 @@ void BeamPropsWindow::CheckEurocode3Sections() {
   }
   if (!anyType && allPrismatic) {
     Stop(PageStresses, 719, Text(719));
-    BitBtn25Click();
+    OpenCodeDataWindow();
   }
 }
 
@@ -1351,7 +1351,7 @@ void BeamPropsWindow::CheckTimberRectangles() {
                  at(k.LateralBucklingRatio, i) > 0.0 && at(k.TimberTorsionInertia, i) > 0.0;
     if (!complete) {
       Stop(PageStresses, 724, Text(724));
-      BitBtn25Click();
+      OpenCodeDataWindow();
       return;
     }
   }
@@ -1400,7 +1400,7 @@ void BeamPropsWindow::CheckCodeData() {
   windows_.Open(window);
 }
 
-bool BeamPropsWindow::BitBtn1Click() {
+bool BeamPropsWindow::AcceptBeamProperties() {
   // 1, 2.
   PreStore();
   askOnClose_ = false;
@@ -1418,7 +1418,7 @@ bool BeamPropsWindow::BitBtn1Click() {
   // 5. Reinforced beams.
   if (job_.ReinforcementCalc) {
     page_ = PageReinforcement;
-    TabbedNotebook1Click();
+    ApplyPageRules();
     auto& concrete = job_.BeamProps.ConcreteBeam;
     concrete.resize(static_cast<std::size_t>(std::max(job_.BeamCount, 0)));
     for (int b = 1; b <= job_.BeamCount; ++b)
@@ -1581,11 +1581,11 @@ void BeamPropsWindow::ReadDesignListRow(std::size_t k) {
   e.WpWe = Read(designList_.Cell(6, r), e.WpWe, kRatio);
 }
 
-void BeamPropsWindow::StringGrid9MouseDown(int col, int row) {
+void BeamPropsWindow::PressDesignListCell(int col, int row) {
   if (col == 7) ToggleDesignListActive(row);
 }
 
-bool BeamPropsWindow::StringGrid9SelectCell(int col, int /*row*/) {
+bool BeamPropsWindow::SelectDesignListCell(int col, int /*row*/) {
   // The ratio only counts where the plastic modulus is used.
   if (col == 6 && job_.ElasticStressCheck) return false;
   controls_.designListEditing = col != 7;
@@ -1598,7 +1598,7 @@ std::string BeamPropsWindow::DesignListHint(int col, int row) const {
   return Text(917);
 }
 
-void BeamPropsWindow::UpDown5Click(bool rightHalf) {
+void BeamPropsWindow::CopyModulusColumn(bool rightHalf) {
   TOntwerpOptie& d = job_.DesignOption;
   const int from = rightHalf ? 4 : 5, to = rightHalf ? 5 : 4;
   const auto count = static_cast<std::size_t>(std::max(d.DesignListCount, 0));
@@ -1628,17 +1628,17 @@ void BeamPropsWindow::ShowStressesPage() {
   RefillPage(PageStresses);
 }
 
-void BeamPropsWindow::CheckBox8Click(bool on) {
+void BeamPropsWindow::ApplySmallerBeamsToo(bool on) {
   job_.DesignOption.SmallerBeamsToo = on;
   controls_.smallerTooBox = on;
 }
 
-void BeamPropsWindow::CheckBox10Click(bool on) {
+void BeamPropsWindow::ApplyRecalculation(bool on) {
   job_.DesignOption.Recalculation = on;
   controls_.recalcBox = on;
 }
 
-void BeamPropsWindow::BitBtn26Click() {
+void BeamPropsWindow::OpenDesignListCodeData() {
   CodeDataForDesignList = true;
   const int way = controls_.way < 0 ? CurrentWay() : controls_.way;
   const OwnedWindow kind = way == WayEurocode3   ? OwnedWindow::Eurocode3Data
@@ -1649,16 +1649,20 @@ void BeamPropsWindow::BitBtn26Click() {
   windows_.Open(kind);
 }
 
-void BeamPropsWindow::Timer5Timer() { controls_.countArrowsBlinkOn = !controls_.countArrowsBlinkOn; }
-void BeamPropsWindow::Timer6Timer() { controls_.designBoxBlinkOn = !controls_.designBoxBlinkOn; }
+void BeamPropsWindow::BlinkCountArrows() {
+  controls_.countArrowsBlinkOn = !controls_.countArrowsBlinkOn;
+}
+void BeamPropsWindow::BlinkDesignBox() {
+  controls_.designBoxBlinkOn = !controls_.designBoxBlinkOn;
+}
 
 // ---- Adjustable beams --------------------------------------------------------------------
 
-void BeamPropsWindow::StringGrid10MouseDown(int col, int row) {
+void BeamPropsWindow::PressAdjustableCell(int col, int row) {
   if (col == 1) ToggleBeamAdjustable(row);
 }
 
-void BeamPropsWindow::StringGrid10SelectCell(int /*col*/, int row) {
+void BeamPropsWindow::SelectAdjustableRow(int /*col*/, int row) {
   const int b = row - 1;
   if (b >= 1 && b <= job_.BeamCount && onMarkBeam) onMarkBeam(b);
 }

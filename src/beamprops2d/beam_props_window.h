@@ -168,55 +168,55 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   TColour DesignListColour(int col, int row) const;
 
   // Refills the general grid (unless a refused OK left the input-error flag).
-  void StringGrid1Enter();
+  void RefreshGeneralGrid();
   // Rebuilds the design-list grid from the job.
-  void StringGrid9Enter() override;
+  void RefreshDesignListGrid() override;
   // Stores the general grid's values and widths (the generation button).
-  void BitBtn4Click();
+  void StoreGeneralGrid();
 
   // ---- Design-list page ----------------------------------------------------------
   // A press on a cell of the design list: column 7 flips the entry's mark.
-  void StringGrid9MouseDown(int col, int row);
+  void PressDesignListCell(int col, int row);
   // Whether a cell of the design list may be selected (the ratio column only
   // under Eurocode 3); selecting the active-mark column stops in-place editing.
-  bool StringGrid9SelectCell(int col, int row);
+  bool SelectDesignListCell(int col, int row);
   // The hint text of the design list at a cell.
   std::string DesignListHint(int col, int row) const;
   // The arrow that copies one modulus column into the other: the right half
   // copies "above" into "under", the left half the other way.
-  void UpDown5Click(bool rightHalf);
-  void CheckBox8Click(bool on);
-  void CheckBox10Click(bool on);
+  void CopyModulusColumn(bool rightHalf);
+  void ApplySmallerBeamsToo(bool on);
+  void ApplyRecalculation(bool on);
   // The code-data button of the design list: the window of the way of check
   // for the list entries, opened anew.
-  void BitBtn26Click();
+  void OpenDesignListCodeData();
   // Blinking of the count arrows and of the design-option box.
-  void Timer5Timer();
-  void Timer6Timer();
+  void BlinkCountArrows();
+  void BlinkDesignBox();
   // The adjustable-beams grid: a press in column 1 flips the beam; selecting
   // a row marks its beam in the geometry window (onMarkBeam).
-  void StringGrid10MouseDown(int col, int row);
-  void StringGrid10SelectCell(int col, int row);
+  void PressAdjustableCell(int col, int row);
+  void SelectAdjustableRow(int col, int row);
   std::string AdjustableHint(int row) const;
   // Highlights a beam in the geometry window, when that window is open.
   std::function<void(int beam)> onMarkBeam;
 
   // ---- Pages ------------------------------------------------------------------------
-  void TabbedNotebook1Change() override;
-  void TabbedNotebook1Click() override;
+  void LeavePage() override;
+  void ApplyPageRules() override;
   const std::string& PageTitle(int page) const { return titles_[static_cast<std::size_t>(page)]; }
 
   // ---- Way of check and buckling box ----------------------------------------------
   // Sets the radio group; its handler runs when the item changes.
   void SetWay(int way);
-  void RadioGroup1Click();
-  void CheckBox9Click() override;
-  void BitBtn25Click();
+  void ApplyWayOfCheck();
+  void ApplyBucklingCheck() override;
+  void OpenCodeDataWindow();
   // The material-factors button: the concrete factor window of the applied
   // code; nothing while it is open.
-  void BitBtn19Click();
-  void Button26Click();
-  void Timer7Timer();
+  void OpenConcreteFactors();
+  void EqualizeRatioColumn();
+  void BlinkBucklingBox();
   void UpdateStatusLine();
 
   // Plain boxes that OK reads (their own handlers come later).
@@ -228,7 +228,7 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   // ---- Ending ---------------------------------------------------------------------------
   // OK: true when every check passed and the data are stored (the window
   // then closes without a question).
-  bool BitBtn1Click();
+  bool AcceptBeamProperties();
   // What closing releases in the model (the spreadsheet, the owned windows).
   void FormCloseModel();
 
@@ -254,11 +254,11 @@ class BeamPropsWindow : public BeamPropsWindowBase {
 
   // Typing into the stresses, shear, plastic-hinge, reinforcement and
   // design-list grids (each change, after the grid's filter).
-  void StringGrid2SetEditText(int col, int row, const std::string& text);
-  void StringGrid3SetEditText(int col, int row, const std::string& text);
-  void StringGrid5SetEditText(int col, int row, const std::string& text);
-  void StringGrid7SetEditText(int col, int row, const std::string& text);
-  void StringGrid9SetEditText(int col, int row, const std::string& text);
+  void EditStressCell(int col, int row, const std::string& text);
+  void EditShearCell(int col, int row, const std::string& text);
+  void EditPlasticHingeCell(int col, int row, const std::string& text);
+  void EditReinforcementCell(int col, int row, const std::string& text);
+  void EditDesignListCell(int col, int row, const std::string& text);
 
   // The value list over a cell of the stresses grid (ComboBox2) or of the
   // reinforcement grid (ComboBox1).
@@ -267,10 +267,10 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   // Selection of a cell of each grid (marking, drag mode, selection rules,
   // value lists); false where the cell may not be selected.
   bool GridSelectCell(int page, int col, int row);
-  void ComboBox2Change(const std::string& text);
-  void ComboBox2Exit();
-  void ComboBox1Change(const std::string& text);
-  void ComboBox1Exit();
+  void ChooseStressValue(const std::string& text);
+  void StoreStressValue();
+  void ChooseGradeValue(const std::string& text);
+  void StoreGradeValue();
   // A right-button release over the stresses or reinforcement grid.
   void GridRightMouseUp(int page);
 
@@ -278,35 +278,35 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   // General, Stresses, Shear, Reinforced-concrete and Plastic-hinge pages).
   void EqualClick(int page, int col);
   // "Equal ^" under the prismatic column.
-  void Button27Click();
+  void EqualizePrismaticColumn();
   // The column-copy arrows UpDown1..UpDown4, pressed `x` pixels from the left.
   void UpDownMouseDown(int control, int x);
 
   // The option boxes of the pages.
-  void CheckBox1Click(bool on);  // stress calculations
-  void CheckBox2Click(bool on);  // calculation of reinforcement
-  void CheckBox3Click(bool on);  // self weight
-  void CheckBox4Click(bool on);  // plastic hinges
-  void CheckBox5Click(bool on);  // normal force dependent
-  void CheckBox6Click(bool on);  // hinges at the nodes only
-  void RadioGroup2Click(int item);  // applied structural code
-  void CheckBox11Click(bool on);    // shifted moment lines
+  void ApplyStressCalculation(bool on);         // stress calculations
+  void ApplyReinforcementCalculation(bool on);  // calculation of reinforcement
+  void ApplySelfWeight(bool on);                // self weight
+  void ApplyPlasticHinges(bool on);             // plastic hinges
+  void ApplyNormalForceDependence(bool on);     // normal force dependent
+  void ApplyHingesAtNodesOnly(bool on);         // hinges at the nodes only
+  void ChooseConcreteCode(int item);            // applied structural code
+  void ApplyShiftedMomentLines(bool on);        // shifted moment lines
   // The gravity angle box: the filtered text.
-  std::string Edit1Change(std::string text);
+  std::string FilterGravityAngle(std::string text);
   // Blinking: Timer1..Timer4 the option boxes, Timer8 the generation button.
   void OptionTimer(int timer);
-  void Timer8Timer() { generationRed_ = !generationRed_; }
+  void BlinkGenerationButton() { generationRed_ = !generationRed_; }
   bool OptionBlinkOn(int timer) const { return optionBlink_[static_cast<std::size_t>(timer & 3)]; }
   bool GenerationButtonRed() const { return generationRed_; }
 
   // The generation buttons of the Stresses, Shear and Reinforced-concrete
   // pages: the page's grid is stored, then onOpenGenerator opens the window.
-  void BitBtn5Click();
-  void BitBtn7Click();
-  void BitBtn13Click();
+  void OpenStressGenerator();
+  void OpenShearGenerator();
+  void OpenReinforcementGenerator();
   std::function<void(int page)> onOpenGenerator;
   // The copy button: onOpenCopyWindow opens the copy window unless it is open.
-  void BitBtn24Click();
+  void OpenBeamCopyWindow();
   std::function<void()> onOpenCopyWindow;
 
   // Drag and drop of rows. A press on a cell (arming, the check-mark

@@ -154,7 +154,7 @@ void GenerationWindow::SetPickedInertiaOutOfPlane(double inertia) {
   job_.Buckling2D.InertiaFromSection = inertia;
 }
 
-void GenerationWindow::BitBtn1Click() {
+void GenerationWindow::GenerateProperties() {
   // Density, E, Vi, Vj, above, under, tension, compression, ratio.
   std::vector<double> v;
   for (const std::string* f :
@@ -290,7 +290,7 @@ void GenerationWindow::WriteEc3(int b) {
   }
 }
 
-bool GenerationWindow::BitBtn4Click(FileChooser& chooser) {
+bool GenerationWindow::LoadSectionFile(FileChooser& chooser) {
   ec3FromSectionFile_ = true;
   const std::optional<std::string> path = ChooseSectionTable(chooser, 1112);
   if (!path) return false;
@@ -355,7 +355,7 @@ void GenerationWindow::TakeLibrarySection(const LibraryTransfer2D& section) {
   SetValuesFromList();
 }
 
-void GenerationWindow::BitBtn6Click(QWidget* owner) {
+void GenerationWindow::ShowPropertyCalculator(QWidget* owner) {
   if (OpenPropertyCalculator(Metric(), owner, ui_)) TakeOtherSource();
 }
 

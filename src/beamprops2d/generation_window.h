@@ -67,12 +67,12 @@ class GenerationWindow : public GenerationWindowBase {
   void VjClicked();
 
   // ---- Generation -----------------------------------------------------------------
-  void BitBtn1Click();
+  void GenerateProperties();
 
   // ---- Standard steel sections ----------------------------------------------------
   // The open dialog and the read; true when a table was read and the picker
   // is to be shown with PickerLines().
-  bool BitBtn4Click(FileChooser& chooser);
+  bool LoadSectionFile(FileChooser& chooser);
   // The read of a chosen file (the dialog's answer), the same steps.
   bool LoadSectionTable(const std::string& path);
   // The picker's OK: section `index` of the table, about the strong or the
@@ -83,7 +83,7 @@ class GenerationWindow : public GenerationWindowBase {
 
   // ---- The tools ----------------------------------------------------------------------
   // The property calculator, opened owned by `owner` (SI units only).
-  void BitBtn6Click(QWidget* owner = nullptr) override;
+  void ShowPropertyCalculator(QWidget* owner = nullptr) override;
   // The entries the tools fill the window through.
   void SetDescription(const std::string& text);
   void SetGenerateWithoutEc3Data() { generateWithoutEc3Data_ = true; }

@@ -109,7 +109,7 @@ void PageGenerator::FormActivate(const InputGrid& grid) {
   }
 }
 
-void PageGenerator::BitBtn1Click() {
+void PageGenerator::GenerateForRange() {
   const int n = job_.BeamCount;
   const int first = std::clamp(IntegerField(First), 1, std::max(n, 1));
   const int last = std::clamp(IntegerField(Last), 1, std::max(n, 1));
@@ -178,7 +178,7 @@ void PageGenerator::BitBtn1Click() {
   if (onClose) onClose();
 }
 
-void PageGenerator::BitBtn2Click() {
+void PageGenerator::CloseGenerator() {
   if (onClose) onClose();
 }
 

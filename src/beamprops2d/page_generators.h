@@ -28,9 +28,9 @@ class PageGenerator {
   void FormActivate(const InputGrid& pageGrid);
   // Generation: every value on its own, the range clamped; then the page
   // refresh and onClose.
-  void BitBtn1Click();
+  void GenerateForRange();
   // Close: nothing stored.
-  void BitBtn2Click();
+  void CloseGenerator();
 
   PageGeneratorKind Kind() const { return kind_; }
   // The page of the central window this window fills.

@@ -553,7 +553,7 @@ bool BeamPropsWindow3D::GridSelectCell(int grid, int col, int row) {
   }
 }
 
-void BeamPropsWindow3D::ComboBox3Change(const std::string& text) {
+void BeamPropsWindow3D::ChooseWarpingLetter(const std::string& text) {
   letterList_.text = text;
   const int beam = letterList_.row - 1;
   if (beam < 1 || beam > job_.BeamCount) return;
@@ -563,15 +563,15 @@ void BeamPropsWindow3D::ComboBox3Change(const std::string& text) {
   geometry_.SetCell(4, letterList_.row, "   " + t.substr(0, 1));
 }
 
-void BeamPropsWindow3D::ComboBox2Change(const std::string& text) {
+void BeamPropsWindow3D::ChooseStressValue(const std::string& text) {
   stressList_.text = text;
   if (!stresses_.IsDataCell(stressList_.col, stressList_.row)) return;
   RecordChoice(stresses_, stressList_.col, stressList_.row, text);
   stresses_.SetCell(stressList_.col, stressList_.row, text);
-  ComboBox2Exit();
+  StoreStressValue();
 }
 
-void BeamPropsWindow3D::ComboBox2Exit() {
+void BeamPropsWindow3D::StoreStressValue() {
   const int beam = stressList_.row - 1;
   if (beam < 1 || beam > job_.BeamCount) return;
   SizePropertyRows();
@@ -579,14 +579,14 @@ void BeamPropsWindow3D::ComboBox2Exit() {
   (stressList_.col == 1 ? l.MaxTension : l.MaxCompression) = CellReal(stressList_.text);
 }
 
-void BeamPropsWindow3D::ComboBox1Change(const std::string& text) {
+void BeamPropsWindow3D::ChooseGradeValue(const std::string& text) {
   gradeList_.text = text;
   if (!grades_.IsDataCell(gradeList_.col, gradeList_.row)) return;
   RecordChoice(grades_, gradeList_.col, gradeList_.row, text);
   grades_.SetCell(gradeList_.col, gradeList_.row, text);
 }
 
-void BeamPropsWindow3D::ComboBox1Exit() {
+void BeamPropsWindow3D::StoreGradeValue() {
   const int beam = gradeList_.row - 1;
   if (beam < 1 || beam > job_.BeamCount) return;
   SizeReinforcement();

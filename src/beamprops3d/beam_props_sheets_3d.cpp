@@ -355,7 +355,7 @@ bool BeamPropsWindow3D::ReadSheet(SpreadsheetLink& link, int sheet) {
         poisson_[i] = v[i][2];
         material_.SetCell(1, b + 1, names[i]);
       }
-      StringGrid1Enter();
+      RefreshMaterialGrid();
       break;
     }
     case Sheet3Geometry: {
@@ -376,7 +376,7 @@ bool BeamPropsWindow3D::ReadSheet(SpreadsheetLink& link, int sheet) {
         r[Prop3Beta] = after[i][2] * std::numbers::pi / 180.0;
         if (eigen) r[Prop3Polar] = after[i][3];
       }
-      StringGrid2Enter();
+      RefreshGeometryGrid();
       if (eigen && PolarColumnShown())
         for (int b = 1; b <= n; ++b) geometry_.SetCell(8, b + 1, FormatFloat(Row(b)[Prop3Polar], FloatFmtE5));
       break;

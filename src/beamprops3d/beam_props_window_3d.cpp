@@ -319,14 +319,14 @@ void BeamPropsWindow3D::FormCreate() {
   controls_.designSubBoxesEnabled = job_.DesignOption.SwitchedOn;
   controls_.recalculation = job_.DesignOption.SwitchedOn && job_.DesignOption.Recalculation;
   ShowCheckMode();
-  StringGrid9Enter();
+  RefreshDesignListGrid();
   // Visiting the two stresses pages fills the concrete grids.
   for (int p : {Page3Stresses1, Page3Stresses2}) {
     page_ = p;
-    TabbedNotebook1Click();
+    ApplyPageRules();
   }
   page_ = Page3Material;
-  TabbedNotebook1Click();
+  ApplyPageRules();
   controls_.shiftedMomentLines = job_.ShiftedMomentLines3D;
   controls_.bucklingBox = BucklingFlagOfMode(CurrentMode());
   UpdateStatusPanel();
@@ -391,10 +391,10 @@ void BeamPropsWindow3D::FillMaterialGrid() {
     g.SetCell(1, b + 1, job_.BeamProps.Descriptions[PlainIndex(b - 1)]);
   }
   g.EndFill();
-  StringGrid1Enter();
+  RefreshMaterialGrid();
 }
 
-void BeamPropsWindow3D::StringGrid1Enter() {
+void BeamPropsWindow3D::RefreshMaterialGrid() {
   if (job_.BeamCount <= 0) return;
   SizePropertyRows();
   InputGrid& g = material_;
@@ -427,7 +427,7 @@ void BeamPropsWindow3D::FillGeometryGrid() {
     if (code == 0 || code == 26) code = 'F';
   }
   g.EndFill();
-  StringGrid2Enter();
+  RefreshGeometryGrid();
   if (PolarColumnShown()) {
     for (int b = 1; b <= job_.BeamCount; ++b) g.SetCell(8, b + 1, E5(Row(b)[Prop3Polar]));
     if (job_.BeamProps.EC3DataValid)
@@ -436,7 +436,7 @@ void BeamPropsWindow3D::FillGeometryGrid() {
   }
 }
 
-void BeamPropsWindow3D::StringGrid2Enter() {
+void BeamPropsWindow3D::RefreshGeometryGrid() {
   if (job_.BeamCount <= 0) return;
   SizePropertyRows();
   InputGrid& g = geometry_;
@@ -622,7 +622,7 @@ void BeamPropsWindow3D::SizeDesignList() {
   if (o.DesignListActive.size() < size) o.DesignListActive.resize(size);
 }
 
-void BeamPropsWindow3D::StringGrid9Enter() {
+void BeamPropsWindow3D::RefreshDesignListGrid() {
   SizeDesignList();
   TOntwerpOptie& o = job_.DesignOption;
   if (o.DesignListCount <= 0) o.DesignListCount = 1;
@@ -797,12 +797,12 @@ void BeamPropsWindow3D::GridCellSelected(const InputGrid& grid, int row) {
 
 // ---- Pages ------------------------------------------------------------------------------------
 
-void BeamPropsWindow3D::TabbedNotebook1Change() {
+void BeamPropsWindow3D::LeavePage() {
   switch (page_) {
     case Page3Material: StoreMaterialGrid(); break;
     case Page3Geometry:
       StoreGeometryGrid();
-      RadioGroup2Click();
+      ApplyWayOfCheck();
       break;
     case Page3Stresses1:
       if (job_.ReinforcementData3D) StoreConcreteSizeGrid(); else StoreModuliGrid();
@@ -817,7 +817,7 @@ void BeamPropsWindow3D::TabbedNotebook1Change() {
   UpdateStatusPanel();
 }
 
-void BeamPropsWindow3D::TabbedNotebook1Click() {
+void BeamPropsWindow3D::ApplyPageRules() {
   if (inPageRules_) return;
   inPageRules_ = true;
   try {
@@ -881,7 +881,7 @@ void BeamPropsWindow3D::SetStressCalculation(bool on) {
     controls_.codeDataEnabled = false;
   } else {
     ShowCheckMode();
-    RadioGroup2Click();
+    ApplyWayOfCheck();
   }
   UpdateStatusPanel();
 }
@@ -890,10 +890,10 @@ void BeamPropsWindow3D::SetMode(int mode) {
   if (mode < 0 || mode > 3) return;
   if (mode == controls_.mode) return;
   controls_.mode = mode;
-  RadioGroup2Click();
+  ApplyWayOfCheck();
 }
 
-void BeamPropsWindow3D::RadioGroup2Click() {
+void BeamPropsWindow3D::ApplyWayOfCheck() {
   const int mode = controls_.mode;
   if (mode < 0) return;
   job_.TimberCheckEC5 = false;
@@ -924,7 +924,7 @@ void BeamPropsWindow3D::RadioGroup2Click() {
       controls_.eurocodePicture = true;
       controls_.stressLibraryVisible = false;
       controls_.concretePicture = CurrentLanguage().LanguageNo == 1 ? 8 : 7;
-      TabbedNotebook1Click();
+      ApplyPageRules();
       break;
     case Mode3Steel:
       controls_.bevelHeight = 190;
@@ -1009,7 +1009,7 @@ void BeamPropsWindow3D::UpdateCodeDataCaptions() {
   UpdateStatusPanel();
 }
 
-void BeamPropsWindow3D::BitBtn25Click() {
+void BeamPropsWindow3D::OpenCodeDataWindow() {
   CodeDataForDesignList = false;
   static constexpr CodeDataWindow3D windows[] = {CodeDataWindow3D::EulerData, CodeDataWindow3D::ConcreteFactors,
                                                  CodeDataWindow3D::Eurocode3Data, CodeDataWindow3D::Eurocode5Data};
@@ -1017,11 +1017,11 @@ void BeamPropsWindow3D::BitBtn25Click() {
   if (links_.openCodeDataWindow) links_.openCodeDataWindow(windows[mode]);
 }
 
-void BeamPropsWindow3D::BitBtn13Click() {
+void BeamPropsWindow3D::OpenWarpingWindow() {
   if (links_.openWarpingWindow) links_.openWarpingWindow();
 }
 
-void BeamPropsWindow3D::CheckBox9Click() {
+void BeamPropsWindow3D::ApplyBucklingCheck() {
   if (job_.ElasticStressCheck && !job_.TimberCheckEC5) controls_.codeDataEnabled = controls_.bucklingBox;
   const int mode = controls_.mode;
   if (mode == Mode3Elastic || mode == Mode3Steel || mode == Mode3Timber)
@@ -1289,7 +1289,7 @@ void BeamPropsWindow3D::CheckCodeData() {
   error_ = true;
 }
 
-bool BeamPropsWindow3D::BitBtn1Click() {
+bool BeamPropsWindow3D::AcceptBeamProperties() {
   page_ = Page3Material;
   if (onPageForced) onPageForced();
   askOnClose_ = false;
@@ -1411,7 +1411,7 @@ bool BeamPropsWindow3D::RequestClose() {
 void BeamPropsWindow3D::FormCloseModel() {
   try {
     page_ = Page3Material;
-    TabbedNotebook1Click();
+    ApplyPageRules();
     if (links_.sheet) links_.sheet->CloseSpreadsheet(ui_);
     const bool keepView = (links_.portalToolsOpen && links_.portalToolsOpen()) ||
                           (links_.grillageWizardOpen && links_.grillageWizardOpen());

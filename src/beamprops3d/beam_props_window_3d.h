@@ -184,12 +184,12 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   bool PolarColumnShown() const { return geometry_.ColCount() == 9; }
 
   // The grid enter events: refill from the model.
-  void StringGrid1Enter();
-  void StringGrid2Enter();
+  void RefreshMaterialGrid();
+  void RefreshGeometryGrid();
   void RefillShear();
   void RefillModuli();
   void RefillStresses();
-  void StringGrid9Enter() override;
+  void RefreshDesignListGrid() override;
 
   // The grid stores, run when a grid or its page is left and by OK.
   void StoreMaterialGrid();
@@ -209,8 +209,8 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   void GridCellSelected(const InputGrid& grid, int row);
 
   // ---- Pages ----------------------------------------------------------------------
-  void TabbedNotebook1Change() override;
-  void TabbedNotebook1Click() override;
+  void LeavePage() override;
+  void ApplyPageRules() override;
   const std::string& PageTitle(int page) const { return titles_[static_cast<std::size_t>(page)]; }
 
   // ---- Boxes and the check mode -----------------------------------------------------
@@ -220,8 +220,8 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   void SetStressCalculation(bool on);
   // The radio group set by the user or by code: the handler runs when the item changes.
   void SetMode(int mode);
-  void RadioGroup2Click();
-  void CheckBox9Click() override;
+  void ApplyWayOfCheck();
+  void ApplyBucklingCheck() override;
   void ShowCheckMode();
   void SetShiftedMomentLines(bool on);
   void SetDesignOn(bool on);
@@ -238,8 +238,8 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   // mode from the flags (or the buckling box disabled).
   void UpdateCodeDataCaptions();
   // The code-data window of the mode, for the beams.
-  void BitBtn25Click();
-  void BitBtn13Click();
+  void OpenCodeDataWindow();
+  void OpenWarpingWindow();
   // The font colour of the header and ratio cells of the stresses grid:
   // black, silver or red.
   enum class CellInk { Black, Silver, Red };
@@ -280,24 +280,24 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   const ValueList& GradeList() const { return gradeList_; }
   // A cell of `grid` selected: false where it may not be; places the boxes.
   bool GridSelectCell(int grid, int col, int row);
-  void ComboBox3Change(const std::string& text);
-  void ComboBox2Change(const std::string& text);
-  void ComboBox2Exit();
-  void ComboBox1Change(const std::string& text);
-  void ComboBox1Exit();
+  void ChooseWarpingLetter(const std::string& text);
+  void ChooseStressValue(const std::string& text);
+  void StoreStressValue();
+  void ChooseGradeValue(const std::string& text);
+  void StoreGradeValue();
   void GridRightMouseUp(int grid);
 
   // The design-list page.
   // "&Open" (BitBtn22): a design-list file (filter 1) or a section table
   // (filter 2) from the sections folder, then the common steps. True when
   // the list was replaced.
-  bool BitBtn22Click(FileChooser& chooser);
+  bool OpenDesignListFile(FileChooser& chooser);
   // "&Save" (BitBtn23): the list as the grid shows it, with the ratios of
   // the ratio window when it is open. True when the file was written.
-  bool BitBtn23Click(FileChooser& chooser);
+  bool SaveDesignListFile(FileChooser& chooser);
   // "Additional according EC3" (BitBtn26): the Eurocode 3 data of the
   // design-list entries, unless the check is elastic.
-  void BitBtn26Click();
+  void OpenDesignListCodeData();
   // The file's reading and the import in the job's list, as the two
   // buttons do after their dialogs.
   bool LoadDesignListFile(const std::string& path);
@@ -341,7 +341,7 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
 
   // ---- Ending ----------------------------------------------------------------------
   // OK: true when every check passed, the data are stored and the window may close.
-  bool BitBtn1Click();
+  bool AcceptBeamProperties();
   // A close attempt: false when the user keeps the window (the emergency question).
   bool RequestClose();
   // What closing does to the job and the other windows (page 0, the spreadsheet, the 3D window).

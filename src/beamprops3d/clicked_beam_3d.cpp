@@ -111,7 +111,7 @@ bool ClickedBeamWindow3D::Store() {
   return ok;
 }
 
-bool ClickedBeamWindow3D::BitBtn1Click() {
+bool ClickedBeamWindow3D::AcceptClickedBeam() {
   if (deleteBeam) {
     DeleteBeam3D(job_, state_, job_.BeamCount, index_ + 1);
     if (links_.beamPositionsOpen && links_.beamPositionsOpen() && links_.refreshBeamPositions)
@@ -124,7 +124,7 @@ bool ClickedBeamWindow3D::BitBtn1Click() {
   return ok;
 }
 
-bool ClickedBeamWindow3D::BitBtn4Click() {
+bool ClickedBeamWindow3D::CopyToBeams() {
   if (!links_.window3DOpen || !links_.window3DOpen()) return false;
   if (!Store()) return false;
   bool error = false;

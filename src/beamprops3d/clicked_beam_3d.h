@@ -42,9 +42,9 @@ class ClickedBeamWindow3D {
   bool deleteBeam = false;  // CheckBox1
 
   // OK: delete or store; true when the window closes.
-  bool BitBtn1Click();
+  bool AcceptClickedBeam();
   // "Copy to beams": true when the values were copied.
-  bool BitBtn4Click();
+  bool CopyToBeams();
   int BeamIndex() const { return index_; }
 
  private:

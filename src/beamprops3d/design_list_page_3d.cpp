@@ -133,7 +133,7 @@ void BeamPropsWindow3D::DesignListCommonSteps() {
   job_.BeamProps.DesignChangeable[0] = false;
 }
 
-bool BeamPropsWindow3D::BitBtn22Click(FileChooser& chooser) {
+bool BeamPropsWindow3D::OpenDesignListFile(FileChooser& chooser) {
   FileDialogRequest request;
   request.title = Text(3113);
   request.filter = Text(3112);
@@ -152,7 +152,7 @@ bool BeamPropsWindow3D::BitBtn22Click(FileChooser& chooser) {
   return table ? ImportSectionTable(*path) : LoadDesignListFile(*path);
 }
 
-bool BeamPropsWindow3D::BitBtn23Click(FileChooser& chooser) {
+bool BeamPropsWindow3D::SaveDesignListFile(FileChooser& chooser) {
   FileDialogRequest request;
   request.title = Text(3115);
   request.filter = Text(3114);
@@ -179,7 +179,7 @@ bool BeamPropsWindow3D::BitBtn23Click(FileChooser& chooser) {
   return SaveDesignList3DFile(*path, list, job_.UnitSystem, ui_);
 }
 
-void BeamPropsWindow3D::BitBtn26Click() {
+void BeamPropsWindow3D::OpenDesignListCodeData() {
   CodeDataForDesignList = true;
   if (job_.ElasticStressCheck) return;
   if (links_.openEurocode3ForDesignList) links_.openEurocode3ForDesignList();

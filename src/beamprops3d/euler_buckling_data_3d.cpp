@@ -149,7 +149,7 @@ void EulerBucklingData3DModel::Redo() {
   StoreRatios();
 }
 
-bool EulerBucklingData3DModel::BitBtn1Click() {
+bool EulerBucklingData3DModel::AcceptBucklingData() {
   TKnikEnKip2D& k = job_.Buckling2D;
   const auto fail = [this](int b, int textNo) {
     if (AppSettings().SoundOnWarnings) ui_.Beep();
@@ -168,7 +168,7 @@ bool EulerBucklingData3DModel::BitBtn1Click() {
   return true;
 }
 
-void EulerBucklingData3DModel::BitBtn2Click() {
+void EulerBucklingData3DModel::CancelChanges() {
   TKnikEnKip2D& k = job_.Buckling2D;
   k.BucklingRatioIn = copies_.in;
   k.BucklingRatioOut = copies_.out;

@@ -42,8 +42,8 @@ class EulerBucklingData3DModel {
   // Columns 1 and 2 of every beam whose ratios are entered into the job.
   void StoreRatios();
 
-  bool BitBtn1Click();  // OK: true when the window closes
-  void BitBtn2Click();  // Cancel
+  bool AcceptBucklingData();  // OK: true when the window closes
+  void CancelChanges();       // Cancel
 
  private:
   bool DataRow(int row) const { return row >= 2 && row <= beams_ + 1; }

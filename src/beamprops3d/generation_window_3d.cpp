@@ -126,7 +126,7 @@ void GenerationWindow3D::FieldChanged(int f) {
   if (f == Gen3Density || f == Gen3Area) FormActivate();
 }
 
-bool GenerationWindow3D::BitBtn1Click() {
+bool GenerationWindow3D::GenerateProperties() {
   std::array<double, GenerationFieldCount3D> v{};
   for (int f = 0; f < GenerationFieldCount3D; ++f)
     v[static_cast<std::size_t>(f)] = GenerationFieldValue(Field(f));
@@ -197,7 +197,7 @@ bool GenerationWindow3D::BitBtn1Click() {
   if (links_.centralPageRefresh)
     links_.centralPageRefresh();
   else if (links_.central != nullptr)
-    links_.central->TabbedNotebook1Click();
+    links_.central->ApplyPageRules();
   ui_.Show(MessageKind::Information, 1111, Text(1111));
   if (links_.eurocode3Open && links_.eurocode3Open() && links_.fillEurocode3Grids)
     links_.fillEurocode3Grids();
@@ -335,7 +335,7 @@ void GenerationWindow3D::RefreshCentral() {
 
 // ---- Standard steel sections ------------------------------------------------------------------
 
-bool GenerationWindow3D::BitBtn4Click(FileChooser& chooser) {
+bool GenerationWindow3D::LoadSectionFile(FileChooser& chooser) {
   const std::optional<std::string> path = ChooseSectionTable(chooser, 1114);
   // A cancelled dialog changes nothing.
   if (!path) return false;
@@ -371,7 +371,7 @@ void GenerationWindow3D::TakeSection(int index, bool) {
 
 // ---- The other sources ------------------------------------------------------------------------
 
-void GenerationWindow3D::BitBtn6Click(QWidget* owner) {
+void GenerationWindow3D::ShowPropertyCalculator(QWidget* owner) {
   standardSectionLoaded_ = false;
   // Outside the SI system only the refusal 1120.
   if (OpenPropertyCalculator(Metric(), owner, ui_)) TakeOtherSource();

@@ -107,10 +107,10 @@ class GenerationWindow3D : public GenerationWindowBase {
 
   // ---- Generation -----------------------------------------------------------------
   // True when beams were generated.
-  bool BitBtn1Click();
+  bool GenerateProperties();
 
   // ---- Standard steel sections ------------------------------------------------------
-  bool BitBtn4Click(FileChooser& chooser);
+  bool LoadSectionFile(FileChooser& chooser);
   void SetSelectedSection(int index) override { sectionIndex_ = std::max(index, 0); }
   // The 3D picker offers no choice of axis: the strong axis is local Y.
   void SetSteelGradesShown(bool) override {}
@@ -119,7 +119,7 @@ class GenerationWindow3D : public GenerationWindowBase {
   // ---- The other sources -------------------------------------------------------------
   // The section calculator (SI jobs only); the user library, the polygon
   // section calculator and the web page are the base's.
-  void BitBtn6Click(QWidget* owner = nullptr) override;
+  void ShowPropertyCalculator(QWidget* owner = nullptr) override;
   // What the source windows write into the fields.
   void TakeUserLibrarySection(const UserLibrarySection3D& s);
   void TakeCalculatorItem(const GenerationItem3D& item);

@@ -229,7 +229,7 @@ void WarpingSectionTypes3DModel::Redo(int grid) {
   StoreGrid(grid);
 }
 
-bool WarpingSectionTypes3DModel::BitBtn1Click() {
+bool WarpingSectionTypes3DModel::AcceptSectionTypes() {
   bool anyKind = false;
   for (int b = 1; b <= beams_; ++b)
     for (int col : WarpStoreOrder)
@@ -244,7 +244,7 @@ bool WarpingSectionTypes3DModel::BitBtn1Click() {
   return true;
 }
 
-void WarpingSectionTypes3DModel::BitBtn2Click() {
+void WarpingSectionTypes3DModel::CancelChanges() {
   job_.BeamProps.EC3SectionTypeFlags = copies_.flags;
   job_.BeamProps.EC3SectionDimensions = copies_.dims;
 }

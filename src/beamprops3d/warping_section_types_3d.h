@@ -64,9 +64,9 @@ class WarpingSectionTypes3DModel {
 
   // OK: stores the rows of each beam's kinds and checks them; true when the
   // window closes.
-  bool BitBtn1Click();
+  bool AcceptSectionTypes();
   // Cancel: the flags and dimensions as the last load found them.
-  void BitBtn2Click();
+  void CancelChanges();
 
  private:
   bool DataRow(int row) const { return row >= 2 && row <= beams_ + 1; }

@@ -42,7 +42,7 @@ void NenConcreteFactorsModel::DefaultValues() {
   Show();
 }
 
-bool NenConcreteFactorsModel::BitBtn1Click() {
+bool NenConcreteFactorsModel::AcceptConcreteFactors() {
   std::array<double, FieldCount> v{};
   for (std::size_t i = 0; i < v.size(); ++i) v[i] = CellReal(fields_[i]);
   auto fail = [this](int textNo) {
@@ -89,7 +89,7 @@ void EnConcreteFactorsModel::DefaultValues() {
   Show();
 }
 
-bool EnConcreteFactorsModel::BitBtn1Click() {
+bool EnConcreteFactorsModel::AcceptConcreteFactors() {
   std::array<double, FieldCount> v{};
   for (std::size_t i = 0; i < v.size(); ++i) v[i] = CellReal(fields_[i]);
   bool ok = true;

@@ -26,7 +26,7 @@ class NenConcreteFactorsModel {
   // Writes the defaults into the job at once and shows them.
   void DefaultValues();
   // OK: true when the values are stored and the window closes.
-  bool BitBtn1Click();
+  bool AcceptConcreteFactors();
 
  private:
   void Show();
@@ -48,7 +48,7 @@ class EnConcreteFactorsModel {
   // are dropped; returns what the field now holds.
   const std::string& SetField(int i, std::string text);
   void DefaultValues();
-  bool BitBtn1Click();
+  bool AcceptConcreteFactors();
 
   // The message of a diagonal angle outside the scope of the code: one text
   // in every language.

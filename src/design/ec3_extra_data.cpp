@@ -605,7 +605,7 @@ void Eurocode3ExtraDataModel::StrongAxisChange(int grid, int row) {
     if (list.size() < static_cast<std::size_t>(n) + 1) list.resize(static_cast<std::size_t>(n) + 1);
     TDesignListProps2D& e = list[static_cast<std::size_t>(n)];
     e.Area = area, e.Inertia = inertia, e.ModulusAbove = above, e.ModulusUnder = under, e.WpWe = a.WpWe;
-    pages->StringGrid9Enter();
+    pages->RefreshDesignListGrid();
     return;
   }
   TStEig& p = job_.BeamProps;
@@ -619,14 +619,14 @@ void Eurocode3ExtraDataModel::StrongAxisChange(int grid, int row) {
     if (p.Descriptions.size() <= i) p.Descriptions.resize(i + 1);
     p.Descriptions[i] = RectangleDescription(d[0], d[1]);
   }
-  pages->TabbedNotebook1Click();
+  pages->ApplyPageRules();
   pages->SetPage(1);
   p.PropertyRows[i][PropModulusAbove] = above;
   p.PropertyRows[i][PropModulusUnder] = under;
   p.PropertyRows[i][PropWpWe] = a.WpWe;
-  pages->TabbedNotebook1Click();
+  pages->ApplyPageRules();
   pages->SetPage(remembered);
-  pages->TabbedNotebook1Click();
+  pages->ApplyPageRules();
 }
 
 Eurocode3ExtraDataModel::Copies::Overwritten* Eurocode3ExtraDataModel::Overwrite(
@@ -672,7 +672,7 @@ void Eurocode3ExtraDataModel::StoreEntry(int n) {
   }
 }
 
-bool Eurocode3ExtraDataModel::BitBtn1Click() {
+bool Eurocode3ExtraDataModel::AcceptEurocode3Data() {
   SizeArrays();
   const int count = EntryCount();
   for (int n = 1; n <= count; ++n) {
@@ -701,7 +701,7 @@ bool Eurocode3ExtraDataModel::BitBtn1Click() {
   return !failed;
 }
 
-void Eurocode3ExtraDataModel::BitBtn2Click() {
+void Eurocode3ExtraDataModel::CancelChanges() {
   if (designList_) {
     job_.DesignOption.DesignListEC3Data = copies_.list;
   } else {
@@ -746,9 +746,9 @@ void Eurocode3ExtraDataModel::BitBtn2Click() {
     copies_.grown = false;
     if (PropertyPages* pages = propertyPages ? propertyPages() : nullptr) {
       if (designList_) {
-        pages->StringGrid9Enter();
+        pages->RefreshDesignListGrid();
       } else {
-        pages->TabbedNotebook1Click();
+        pages->ApplyPageRules();
       }
     }
   }

@@ -69,8 +69,8 @@ class PropertyPages {
   virtual ~PropertyPages() = default;
   virtual int Page() const = 0;
   virtual void SetPage(int page) = 0;
-  virtual void TabbedNotebook1Click() = 0;
-  virtual void StringGrid9Enter() = 0;
+  virtual void ApplyPageRules() = 0;
+  virtual void RefreshDesignListGrid() = 0;
 };
 
 struct EC3Controls {
@@ -147,8 +147,8 @@ class Eurocode3ExtraDataModel {
 
   // ---- Ending --------------------------------------------------------------------
   // OK: stores and checks; true when the window closes.
-  bool BitBtn1Click();
-  void BitBtn2Click();  // Cancel: the copies back
+  bool AcceptEurocode3Data();
+  void CancelChanges();  // Cancel: the copies back
   void FormClose();
   // "Standard steel sections": the job's flag; the window opens the generation.
   void StandardSectionsDone();

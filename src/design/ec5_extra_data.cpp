@@ -503,14 +503,14 @@ void Eurocode5ExtraDataModel::ReadGrids() {
   }
 }
 
-bool Eurocode5ExtraDataModel::BitBtn1Click() {
+bool Eurocode5ExtraDataModel::AcceptTimberData() {
   ReadGrids();
   const bool failed = CheckEurocode5Data(job_, ui_);
   ui_.WarningBeep();
   return !failed;
 }
 
-void Eurocode5ExtraDataModel::BitBtn2Click() {
+void Eurocode5ExtraDataModel::CancelChanges() {
   TStEig& p = job_.BeamProps;
   TKnikEnKip2D& k = job_.Buckling2D;
   p.TimberMaterialKind = copies_.kinds;

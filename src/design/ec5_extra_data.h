@@ -66,8 +66,8 @@ class Eurocode5ExtraDataModel {
   // The grids read into the job as at OK, without the check.
   void ReadGrids();
 
-  bool BitBtn1Click();  // OK: true when the window closes
-  void BitBtn2Click();  // Cancel
+  bool AcceptTimberData();  // OK: true when the window closes
+  void CancelChanges();     // Cancel
 
  private:
   bool DataRow(int g, int row) const;

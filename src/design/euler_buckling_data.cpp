@@ -216,7 +216,7 @@ void EulerBucklingDataModel::RefreshOutOfPlaneInertia() {
   out_.EndFill();
 }
 
-bool EulerBucklingDataModel::BitBtn1Click() {
+bool EulerBucklingDataModel::AcceptBucklingData() {
   ReadGrid(InPlane);
   ReadGrid(OutOfPlane);
   const bool failed = CheckEulerBucklingData(job_, ui_);
@@ -224,7 +224,7 @@ bool EulerBucklingDataModel::BitBtn1Click() {
   return !failed;
 }
 
-void EulerBucklingDataModel::BitBtn2Click() {
+void EulerBucklingDataModel::CancelChanges() {
   TKnikEnKip2D& k = job_.Buckling2D;
   k.BucklingRatioIn = copies_.in;
   k.BucklingRatioOut = copies_.out;

@@ -64,8 +64,8 @@ class EulerBucklingDataModel {
   // The generation window stored sections: the inertia column anew.
   void RefreshOutOfPlaneInertia();
 
-  bool BitBtn1Click();  // OK: true when the window closes
-  void BitBtn2Click();  // Cancel
+  bool AcceptBucklingData();  // OK: true when the window closes
+  void CancelChanges();       // Cancel
 
  private:
   bool DataRow(int row) const { return row >= 2 && row <= beams_ + 1; }

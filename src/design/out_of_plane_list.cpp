@@ -50,7 +50,7 @@ void OutOfPlaneListModel::FormCreate() {
   grid_.EndFill();
 }
 
-bool OutOfPlaneListModel::BitBtn1Click() {
+bool OutOfPlaneListModel::AcceptOutOfPlaneInertias() {
   TOntwerpOptie& d = job_.DesignOption;
   const int count = std::max(d.DesignListCount, 0);
   if (d.DesignListProps2D.size() < static_cast<std::size_t>(count) + 1)

@@ -23,7 +23,7 @@ class OutOfPlaneListModel {
   InputGrid& Grid() { return grid_; }
   // OK: entry by entry; stops at the first value not above 0 (the entry
   // keeps its value). True when the window closes.
-  bool BitBtn1Click();
+  bool AcceptOutOfPlaneInertias();
   // Drag of a row's inertia onto another row's number cell (grid only).
   void Arm(int row);
   void Disarm() { armed_ = false; }

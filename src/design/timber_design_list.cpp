@@ -57,7 +57,7 @@ void TimberDesignListModel::Equal(int col) {
   grid_.EndFill();
 }
 
-bool TimberDesignListModel::BitBtn1Click() {
+bool TimberDesignListModel::AcceptTimberInertias() {
   auto& v = job_.Buckling2D.DesignListTimberInertia;
   for (auto& a : v)
     if (a.size() < static_cast<std::size_t>(count_)) a.resize(static_cast<std::size_t>(count_));
@@ -79,6 +79,8 @@ bool TimberDesignListModel::BitBtn1Click() {
   return true;
 }
 
-void TimberDesignListModel::BitBtn2Click() { job_.Buckling2D.DesignListTimberInertia = copies_; }
+void TimberDesignListModel::CancelChanges() {
+  job_.Buckling2D.DesignListTimberInertia = copies_;
+}
 
 }  // namespace quorv

@@ -23,8 +23,8 @@ class TimberDesignListModel {
   int Count() const { return count_; }
   // "Equal ^" under column 1 or 2.
   void Equal(int col);
-  bool BitBtn1Click();  // OK: true when the window closes
-  void BitBtn2Click();  // Cancel
+  bool AcceptTimberInertias();  // OK: true when the window closes
+  void CancelChanges();         // Cancel
 
  private:
   Job& job_;

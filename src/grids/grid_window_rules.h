@@ -23,7 +23,7 @@ enum class GridWindowKind3D {
   NodalLoads,        // NodalLoadInputWindow3D
   TemperatureLoads,  // TQv2_3DTempBel
   PointLoads,        // TDrieDPuntLastInvoer
-  BeamProperties,    // TForm97
+  BeamProperties,    // BeamPropertiesWindow3D
 };
 
 struct GridWindowOptions3D {

@@ -413,7 +413,7 @@ class CircHollowPage final : public KindPageBase {
   }
 
  private:
-  // The field handlers Edit6Change (field 0) and Edit7Change (field 1).
+  // A text typed or written into field 0 or field 1.
   void Edited(int field, bool typed) {
     if (!Flags().PipeEditRecomputeOn || !CustomSelected()) return;
     std::string& text = view_.fields[static_cast<std::size_t>(field)];
@@ -606,7 +606,7 @@ class CircSolidPage final : public KindPageBase {
  private:
   bool HasKeys() const override { return false; }
 
-  // Edit32Change: runs for every text the field gets, typed or written.
+  // Runs for every text the diameter field gets, typed or written.
   void Diameter(const std::string& written, bool typed) {
     std::string text = written;
     if (DropFirstBadCharacter(text, false)) {

@@ -29,9 +29,9 @@ bool BeamPropsWindowBase::Sound() const { return AppSettings().SoundOnWarnings; 
 
 void BeamPropsWindowBase::SelectPageByUser(int page) {
   if (page == page_ || page < 0 || page >= PageCount()) return;
-  TabbedNotebook1Change();
+  LeavePage();
   page_ = page;
-  TabbedNotebook1Click();
+  ApplyPageRules();
 }
 
 // ---- The buckling box -------------------------------------------------------------------
@@ -40,7 +40,7 @@ void BeamPropsWindowBase::SetBucklingBox(bool on) {
   BeamPropsSharedControls& c = SharedControls();
   if (c.bucklingBox == on) return;
   c.bucklingBox = on;
-  CheckBox9Click();
+  ApplyBucklingCheck();
 }
 
 void BeamPropsWindowBase::StoreBucklingBox() {
@@ -77,19 +77,19 @@ void BeamPropsWindowBase::FormKeyUp(bool ctrl, char key) {
 
 // ---- The design-list page ---------------------------------------------------------------------
 
-void BeamPropsWindowBase::MaskEdit1Enter() {
+void BeamPropsWindowBase::ShowDesignListCount() {
   SharedControls().designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
   designCountEdited_ = false;
 }
 
-void BeamPropsWindowBase::MaskEdit1Change(std::string text) {
+void BeamPropsWindowBase::TypeDesignListCount(std::string text) {
   KeepCountChars(text);
   std::string& shown = SharedControls().designCount;
   if (text != shown) designCountEdited_ = true;
   shown = std::move(text);
 }
 
-void BeamPropsWindowBase::MaskEdit1Exit() {
+void BeamPropsWindowBase::ApplyDesignListCount() {
   if (!designCountEdited_) return;
   designCountEdited_ = false;
   job_.DesignOption.DesignListCount = TypedDesignListCount(SharedControls().designCount);
@@ -98,13 +98,13 @@ void BeamPropsWindowBase::MaskEdit1Exit() {
 }
 
 void BeamPropsWindowBase::LeaveDesignCount() {
-  MaskEdit1Exit();
-  if (designList_.RowCount() != job_.DesignOption.DesignListCount + 2) StringGrid9Enter();
+  ApplyDesignListCount();
+  if (designList_.RowCount() != job_.DesignOption.DesignListCount + 2) RefreshDesignListGrid();
 }
 
 void BeamPropsWindowBase::SpinDesignList(bool up) {
   // A count typed into the box and not yet left counts first.
-  MaskEdit1Exit();
+  ApplyDesignListCount();
   TOntwerpOptie& d = job_.DesignOption;
   if (up)
     DesignListSpinUp(d);
@@ -112,8 +112,8 @@ void BeamPropsWindowBase::SpinDesignList(bool up) {
     DesignListSpinDown(d);
   SharedControls().designCount = FormatInt(d.DesignListCount, 3);
   designCountEdited_ = true;
-  MaskEdit1Exit();
-  StringGrid9Enter();
+  ApplyDesignListCount();
+  RefreshDesignListGrid();
 }
 
 namespace {
@@ -158,21 +158,21 @@ void BeamPropsWindowBase::ToggleBeamAdjustable(int row) {
   ToggleFlag(job_.BeamProps.DesignChangeable, b);
 }
 
-void BeamPropsWindowBase::Button24Click() {
+void BeamPropsWindowBase::ToggleAllDesignListEntries() {
   int& caption = SharedControls().designListAllNoneTextNo;
   const bool clear = caption == 4350;
   SetFlags(job_.DesignOption.DesignListActive, job_.DesignOption.DesignListCount, !clear);
   caption = clear ? 869 : 4350;
 }
 
-void BeamPropsWindowBase::Button25Click() {
+void BeamPropsWindowBase::ToggleAllAdjustableBeams() {
   const bool clear = adjustableAllNone_;
   adjustableAllNone_ = !adjustableAllNone_;
   SharedControls().adjustableAllNoneTextNo = clear ? 869 : 4350;
   SetFlags(job_.BeamProps.DesignChangeable, job_.BeamCount, !clear);
 }
 
-void BeamPropsWindowBase::CheckBox7Click(bool on) {
+void BeamPropsWindowBase::ApplyDesignOption(bool on) {
   TOntwerpOptie& d = job_.DesignOption;
   d.SwitchedOn = on;
   ShowDesignOption(on);
@@ -181,7 +181,7 @@ void BeamPropsWindowBase::CheckBox7Click(bool on) {
   changeable.resize(std::max(changeable.size(), PlainIndex(std::max(job_.BeamCount, 0)) + 1));
   if (d.DesignListCount == 1) {
     ui_.Show(MessageKind::Error, 908, Text(908));
-    CheckBox7Click(false);
+    ApplyDesignOption(false);
     return;
   }
   if (!StressBoxOn()) {
@@ -192,7 +192,7 @@ void BeamPropsWindowBase::CheckBox7Click(bool on) {
 
 // ---- Worksheet copy and paste ---------------------------------------------------------------
 
-bool BeamPropsWindowBase::BitBtn2Click() {
+bool BeamPropsWindowBase::CancelChanges() {
   askOnClose_ = false;
   if (ui_.Ask(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return false;
   RestoreSnapshot();

@@ -49,13 +49,13 @@ class BeamPropsWindowBase {
   // ---- Pages ------------------------------------------------------------------
   int Page() const { return page_; }
   // Sets the page without running any handler (what other code does before
-  // it calls TabbedNotebook1Click).
+  // it calls ApplyPageRules).
   void SetPage(int page) { page_ = page; }
   // The user's tab click: the page being left, the switch, the new page's
   // rules. A click on the page shown, or past the last page, does nothing.
   void SelectPageByUser(int page);
-  virtual void TabbedNotebook1Change() = 0;
-  virtual void TabbedNotebook1Click() = 0;
+  virtual void LeavePage() = 0;
+  virtual void ApplyPageRules() = 0;
 
   bool AskOnClose() const { return askOnClose_; }
   bool Activated() const { return activated_; }
@@ -63,7 +63,7 @@ class BeamPropsWindowBase {
   // ---- The buckling box ---------------------------------------------------------
   // Sets the box; its handler runs when the state changes.
   void SetBucklingBox(bool on);
-  virtual void CheckBox9Click() = 0;
+  virtual void ApplyBucklingCheck() = 0;
   // The box into the buckling flag of the job's way of check.
   void StoreBucklingBox();
 
@@ -82,20 +82,20 @@ class BeamPropsWindowBase {
   // layer keeps of the typed text); leaving takes a changed count (no
   // digits, a negative number or below 2 becomes 2) and reads the entries
   // back from the grid.
-  void MaskEdit1Enter();
-  void MaskEdit1Change(std::string text);
-  void MaskEdit1Exit();
+  void ShowDesignListCount();
+  void TypeDesignListCount(std::string text);
+  void ApplyDesignListCount();
   // The spin arrows beside the count box: a count typed and not yet left
   // counts first, then one entry more or fewer, and the grid anew.
-  void SpinButton1UpClick() { SpinDesignList(true); }
-  void SpinButton1DownClick() { SpinDesignList(false); }
+  void AddDesignListEntry() { SpinDesignList(true); }
+  void RemoveLastDesignListEntry() { SpinDesignList(false); }
   // The count as the box shows it.
   const std::string& DesignCountText() { return SharedControls().designCount; }
   // The box left (or Return in it): the count typed is taken, and the list
   // grid is built anew when its rows no longer match the count.
   void LeaveDesignCount();
   // Rebuilds the design-list grid from the job.
-  virtual void StringGrid9Enter() = 0;
+  virtual void RefreshDesignListGrid() = 0;
   // The check-box cells: the mark of the entry in design-list row `row`, and
   // whether the beam in adjustable-grid row `row` may be changed by the design.
   bool DesignListActive(int row) const;
@@ -103,11 +103,11 @@ class BeamPropsWindowBase {
   void ToggleDesignListActive(int row);
   void ToggleBeamAdjustable(int row);
   // "None"/"All" of the design list and of the adjustable beams.
-  void Button24Click();
-  void Button25Click();
+  void ToggleAllDesignListEntries();
+  void ToggleAllAdjustableBeams();
   // The design-option box: a list of one entry refuses it; without stress
   // calculations the stresses page is shown.
-  void CheckBox7Click(bool on);
+  void ApplyDesignOption(bool on);
 
   // Set before a code-data window opens: true when it edits the design-list
   // entries, false when it edits the beams.
@@ -116,7 +116,7 @@ class BeamPropsWindowBase {
   // ---- Cancel -------------------------------------------------------------------------------
   // True when the user confirmed (4230) and the job is back as it was when
   // the window opened; the close that follows asks nothing either way.
-  bool BitBtn2Click();
+  bool CancelChanges();
 
   // ---- Worksheet copy and paste -------------------------------------------------------
   // The page's store, then its sheet (4398 while one is open, 4401 and the

@@ -174,8 +174,8 @@ const SelectionSectionData& DesignListSelection::RowData(int row) const {
                                                           : none;
 }
 
-bool DesignListSelection::BitBtn4Click(FileChooser& chooser, const std::string& sectionsFolder,
-                                       bool strongAxis) {
+bool DesignListSelection::LoadStandardSections(FileChooser& chooser,
+                                               const std::string& sectionsFolder, bool strongAxis) {
   FileDialogRequest request;
   request.title = Text(1112);
   request.filter = Text(1113);

@@ -80,7 +80,8 @@ class DesignListSelection {
   // "Standard steel sections": the dialog, the reader, the rows. The copy
   // button is enabled afterwards in 2D whatever happened, in 3D when a file
   // was read. True when a table was read.
-  bool BitBtn4Click(FileChooser& chooser, const std::string& sectionsFolder, bool strongAxis);
+  bool LoadStandardSections(FileChooser& chooser, const std::string& sectionsFolder,
+                            bool strongAxis);
   // The rows of a table read (the axis box of 2D at reading). Writes the
   // family flags of the design list, nothing else of it.
   void FillFromTable(const SectionTable& table, bool strongAxis);

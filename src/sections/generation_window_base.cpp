@@ -128,17 +128,17 @@ void GenerationWindowBase::TakeOtherSource() {
   FormActivate();
 }
 
-void GenerationWindowBase::BitBtn5Click(QWidget* owner) {
+void GenerationWindowBase::ShowUserLibrary(QWidget* owner) {
   TakeOtherSource();
   OpenUserLibrary(ThreeD(), owner, ui_);
 }
 
-void GenerationWindowBase::BitBtn7Click(QWidget* owner) {
+void GenerationWindowBase::ShowPolygonCalculator(QWidget* owner) {
   TakeOtherSource();
   OpenPolygonCalculator(owner, ui_);
 }
 
-void GenerationWindowBase::BitBtn8Click(WebPageOpener& opener) {
+void GenerationWindowBase::OpenSteelSectionsWebPage(WebPageOpener& opener) {
   LeaveStandardSections();
   const std::string url = SteelSectionsWebAddress(store_);
   if (IsWebAddress(url) && opener.Open(url)) {

@@ -67,8 +67,8 @@ class GenerationWindowBase : public SectionPickerSource {
   const std::vector<std::string>& TensionGrades() const { return tensionGrades_; }
   const std::vector<std::string>& CompressionGrades() const { return compressionGrades_; }
   // Choosing an item of a list copies it into its stress field.
-  void ComboBox1Change(const std::string& item) { TensionField() = item; }
-  void ComboBox2Change(const std::string& item) { CompressionField() = item; }
+  void ChooseTensionGrade(const std::string& item) { TensionField() = item; }
+  void ChooseCompressionGrade(const std::string& item) { CompressionField() = item; }
 
   // ---- Standard steel sections ------------------------------------------------------
   // The read of a chosen table (the dialog's answer): the whole table is read
@@ -83,15 +83,15 @@ class GenerationWindowBase : public SectionPickerSource {
   // `owner`; the steel-section web page in the desktop's browser. Each ends
   // the standard-section mode, so that Generation writes no Eurocode 3 data
   // of a section the fields no longer hold.
-  void BitBtn5Click(QWidget* owner = nullptr);
-  void BitBtn7Click(QWidget* owner = nullptr);
+  void ShowUserLibrary(QWidget* owner = nullptr);
+  void ShowPolygonCalculator(QWidget* owner = nullptr);
   // The section property calculator (SI jobs only; its room is above this one).
-  virtual void BitBtn6Click(QWidget* owner = nullptr) = 0;
-  void BitBtn8Click(WebPageOpener& opener);
+  virtual void ShowPropertyCalculator(QWidget* owner = nullptr) = 0;
+  void OpenSteelSectionsWebPage(WebPageOpener& opener);
 
   // ---- The blinking standard-sections button: glyph on the right, blue caption ----------
   bool BlinkRight() const { return blinkRight_; }
-  void Timer1Timer() { blinkRight_ = !blinkRight_; }
+  void BlinkSectionsButton() { blinkRight_ = !blinkRight_; }
 
  protected:
   // The stress fields the steel-grade lists fill.

@@ -14,10 +14,10 @@ namespace {
 struct CopyFixture {
   explicit CopyFixture(Job j) : job(std::move(j)), copy(job, ui) { copy.FormCreate(); }
   bool Copy(int source, const std::string& targets) {
-    copy.ComboBox1Change(std::to_string(source));
-    copy.Edit2Change(targets);
+    copy.ChooseSourceBeam(std::to_string(source));
+    copy.FilterTargetBeams(targets);
     ui.answers.push_back(Answer::Yes);
-    return copy.BitBtn1Click();
+    return copy.CopyBeamProperties();
   }
   Job job;
   RecordingUserInterface ui;
@@ -64,14 +64,14 @@ TEST(BeamCopy, RefusalsCopyNothing) {
     SCOPED_TRACE(std::string(c.source) + "/" + c.target);
     CopyFixture f(Distinct(4));
     const Job before = f.job;
-    f.copy.ComboBox1Change(c.source);
+    f.copy.ChooseSourceBeam(c.source);
     f.copy.TargetText = c.target;
     f.ui.answers.push_back(c.answer);
-    EXPECT_FALSE(f.copy.BitBtn1Click());
+    EXPECT_FALSE(f.copy.CopyBeamProperties());
     EXPECT_TRUE(f.job == before);
     EXPECT_EQ(f.ui.TextNumbers().back(), c.text);
   }
-  EXPECT_EQ(CopyFixture(Distinct(1)).copy.Edit2Change("1a,2-b3"), "1,2-3");
+  EXPECT_EQ(CopyFixture(Distinct(1)).copy.FilterTargetBeams("1a,2-b3"), "1,2-3");
 }
 
 TEST(BeamCopy, Eurocode3DataByTypeAndBuckling) {
@@ -128,12 +128,12 @@ struct GeneratorFixture {
     gen.FormCreate();
     gen.onRefresh = [this](int page) {
       window.window.SetPage(page);
-      window.window.TabbedNotebook1Click();
+      window.window.ApplyPageRules();
       refreshed = page;
     };
     gen.onClose = [this] { closed = true; };
     window.window.SetPage(gen.Page());
-    window.window.TabbedNotebook1Click();
+    window.window.ApplyPageRules();
     gen.FormActivate(window.window.PageGrid(gen.Page()));
   }
   WindowFixture window;
@@ -149,7 +149,7 @@ TEST(PageGenerators, RangeIsClampedAndRefusedValuesSkipped) {
   f.gen.First = "-3";
   f.gen.Last = "999";
   f.gen.Values = {"-1", "0.002", "300", "-300"};
-  f.gen.BitBtn1Click();
+  f.gen.GenerateForRange();
   EXPECT_EQ(f.window.ui.TextNumbers(), std::vector<int>{1252});
   for (std::size_t i : {0u, 19u}) {
     const PropertyRow& p = f.window.job.BeamProps.PropertyRows[i];
@@ -168,12 +168,12 @@ TEST(PageGenerators, FirstAfterLastStoresNothingAndPoissonChecked) {
   f.gen.First = "5";
   f.gen.Last = "3";
   f.gen.Values[0] = "2";
-  f.gen.BitBtn1Click();
+  f.gen.GenerateForRange();
   EXPECT_EQ(f.window.job.BeamProps.PropertyRows, before);
   EXPECT_TRUE(f.closed);
   GeneratorFixture g(PageGeneratorKind::Shear, SteelBeams(6));
   g.gen.Values = {"1.5", "0.6", "", ""};
-  g.gen.BitBtn1Click();
+  g.gen.GenerateForRange();
   EXPECT_EQ(g.window.ui.TextNumbers(), std::vector<int>{966});
   EXPECT_EQ(g.window.job.BeamProps.PropertyRows[3][PropShearFactor], 1.5);
   EXPECT_EQ(g.window.job.BeamProps.PropertyRows[3][PropPoisson], 0.3);
@@ -186,7 +186,7 @@ TEST(PageGenerators, ReinforcementWritesTaperedBeamsOnly) {
   EXPECT_EQ(f.gen.Values[0], "35");
   EXPECT_EQ(f.gen.Values[1], "500");
   EXPECT_EQ(f.gen.Values[2], "0.05");
-  f.gen.BitBtn1Click();
+  f.gen.GenerateForRange();
   EXPECT_EQ(f.window.job.BeamProps.ReinforcementRows[1][1], 35.0);
   EXPECT_EQ(f.window.job.BeamProps.ReinforcementRows[1][3], 0.05);
   EXPECT_EQ(f.window.job.BeamProps.ReinforcementRows[0][1], 0.0);

@@ -159,7 +159,7 @@ TEST(BeamPropsOk, EveryCheckShowsItsComposedTextAndSelectsItsPage) {
     if (c.inWindow) c.inWindow(f.window);
     f.ui.events.clear();
     f.ui.beeps = 0;
-    const bool closed = f.window.BitBtn1Click();
+    const bool closed = f.window.AcceptBeamProperties();
     std::vector<std::string> errors;
     for (const auto& e : f.ui.events)
       if (e.kind == MessageKind::Error) errors.push_back(e.text);
@@ -186,7 +186,7 @@ TEST(BeamPropsOk, ANonLinearJobShowsBothOfItsRefusals) {
   WindowFixture f(std::move(job));
   f.Open();
   f.ui.events.clear();
-  EXPECT_FALSE(f.window.BitBtn1Click());
+  EXPECT_FALSE(f.window.AcceptBeamProperties());
   ASSERT_EQ(f.ui.events.size(), 2u);
   EXPECT_EQ(f.ui.events[0].text, Text(4818) + Text(4820));
   EXPECT_EQ(f.ui.events[1].text, Text(4818) + Text(4819));
@@ -202,7 +202,7 @@ TEST(BeamPropsOk, ReinforcementInImperialUnitsAsksForTheUnitsWindowAndStoresNoth
   f.Open();
   f.window.SetSelfWeightBox(false);
   f.ui.events.clear();
-  EXPECT_FALSE(f.window.BitBtn1Click());
+  EXPECT_FALSE(f.window.AcceptBeamProperties());
   // The reinforcement note comes before the units refusal.
   EXPECT_EQ(f.ui.TextNumbers(), (std::vector<int>{696, 4194}));
   EXPECT_EQ(f.windows.opened, (std::vector<OwnedWindow>{OwnedWindow::Units}));
@@ -216,7 +216,7 @@ TEST(BeamPropsOk, NoToTheZeroDensityQuestionKeepsTheWindowOpenAndYesStillChecksT
     WindowFixture f(job);
     f.Open();
     f.ui.answers = {Answer::No};
-    EXPECT_FALSE(f.window.BitBtn1Click());
+    EXPECT_FALSE(f.window.AcceptBeamProperties());
     ASSERT_EQ(f.ui.events.size(), 1u);
     EXPECT_EQ(f.ui.events[0].text, Composed(653, Pad(2), 654));
     EXPECT_EQ(f.ui.beeps, 0);  // questions come without the beep
@@ -225,7 +225,7 @@ TEST(BeamPropsOk, NoToTheZeroDensityQuestionKeepsTheWindowOpenAndYesStillChecksT
   WindowFixture f(job);
   f.Open();
   f.ui.answers = {Answer::Yes};
-  EXPECT_FALSE(f.window.BitBtn1Click());
+  EXPECT_FALSE(f.window.AcceptBeamProperties());
   EXPECT_EQ(f.ui.TextNumbers(), (std::vector<int>{653, 655}));
   EXPECT_EQ(f.ui.events[1].text, Composed(655, Pad(2), 656));
 }
@@ -256,7 +256,7 @@ TEST(BeamPropsOk, TheTimberRectangleTestComparesTheAreaWithTheDerivedRectangle) 
     WindowFixture f(std::move(job));
     f.Open();
     f.ui.events.clear();
-    f.window.BitBtn1Click();
+    f.window.AcceptBeamProperties();
     const std::vector<int> numbers = f.ui.TextNumbers();
     const bool refused = !numbers.empty() && numbers[0] == 723;
     EXPECT_EQ(refused, !c.fits);
@@ -277,7 +277,7 @@ TEST(BeamPropsOk, AMinimumCompressionAboveZeroIsStoredWithItsSignReversed) {
     WindowFixture f(std::move(job));
     f.Open();
     f.window.SetStressBox(plastic);
-    EXPECT_TRUE(f.window.BitBtn1Click());
+    EXPECT_TRUE(f.window.AcceptBeamProperties());
     EXPECT_DOUBLE_EQ(f.job.BeamProps.PropertyRows[0][PropMaxCompression], -150.0);
   }
 }
@@ -313,7 +313,7 @@ TEST(BeamPropsOk, TheClosingNotesFollowTheStressesSelfWeightAndBucklingFlags) {
     f.window.SetStressBox(c.stresses);
     f.ui.events.clear();
     f.ui.beeps = 0;
-    EXPECT_TRUE(f.window.BitBtn1Click());
+    EXPECT_TRUE(f.window.AcceptBeamProperties());
     EXPECT_EQ(f.ui.TextNumbers(), c.notes);
     EXPECT_EQ(f.ui.beeps, static_cast<int>(c.notes.size()));
     for (const auto& e : f.ui.events) EXPECT_EQ(e.kind, MessageKind::Information);
@@ -329,7 +329,7 @@ TEST(BeamPropsOk, StoringTakesTheDesignListNamesAndValuesAndKeepsActiveAndOutOfP
   f.window.DesignList().EditorTextEdited(2, 2, "5.38E-03");
   f.job.DesignOption.DesignListActive = {false, true, false};
   f.job.DesignOption.DesignListProps2D[1].InertiaOutOfPlane = 3e-5;
-  EXPECT_TRUE(f.window.BitBtn1Click());
+  EXPECT_TRUE(f.window.AcceptBeamProperties());
   const TOntwerpOptie& d = f.job.DesignOption;
   EXPECT_EQ(d.DesignListCount, 2);
   EXPECT_EQ(d.DesignListNames[1], "HEA 200");
@@ -353,10 +353,10 @@ TEST(BeamPropsCancel, TheSnapshotComesBackWithTheCombinationsButTheBoxOptionsSta
   f.job.CombinationCount = 0;
   f.window.SetWay(WayEurocode5);
   f.ui.answers = {Answer::No};
-  EXPECT_FALSE(f.window.BitBtn2Click());
+  EXPECT_FALSE(f.window.CancelChanges());
   EXPECT_FALSE(f.window.AskOnClose());  // a later close asks nothing
   f.ui.answers = {Answer::Yes};
-  EXPECT_TRUE(f.window.BitBtn2Click());
+  EXPECT_TRUE(f.window.CancelChanges());
   EXPECT_EQ(f.ui.TextNumbers(), (std::vector<int>{4230, 4230}));
   EXPECT_DOUBLE_EQ(f.job.BeamProps.PropertyRows[1][PropDensity], 7850.0);
   EXPECT_EQ(f.job.BeamProps.Descriptions[1], "IPE 300");

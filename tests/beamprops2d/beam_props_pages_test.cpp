@@ -75,7 +75,7 @@ TEST(BeamPropsOpening, GeneralGridLayoutByJobKindAndWidthButton) {
   EXPECT_EQ(Cell(f.window.General(), 5, 0), Text(745));
   EXPECT_EQ(Cell(f.window.General(), 7, 2), "  1.000");
   f.window.SetPage(PageShear);
-  f.window.TabbedNotebook1Click();  // lands on General, writes nothing wrong
+  f.window.ApplyPageRules();  // lands on General, writes nothing wrong
   EXPECT_DOUBLE_EQ(f.job.BeamProps.PropertyRows[0][PropWidth], 1.0);
 }
 
@@ -147,7 +147,7 @@ TEST(BeamPropsOpening, AJobWithShortArraysIsSizedAndKeepsItsValues) {
   EXPECT_EQ(f.job.BeamProps.ThreadBeams.size(), 3u);
   EXPECT_DOUBLE_EQ(f.job.BeamProps.PropertyRows[0][PropEModulus], 2.1e8);
   EXPECT_EQ(f.window.General().RowCount(), 5);
-  EXPECT_FALSE(f.window.BitBtn1Click());  // beams 2 and 3 have no E-modulus
+  EXPECT_FALSE(f.window.AcceptBeamProperties());  // beams 2 and 3 have no E-modulus
   EXPECT_EQ(f.ui.events.back().text, Composed(655, FormatInt(2, 3), 656));
 }
 
@@ -179,10 +179,10 @@ TEST(BeamPropsGeneralGrid, ARefusedOkKeepsTheTypedGridForOneFocus) {
   f.Open();
   f.window.General().EditorTextEdited(3, 2, "0");
   f.window.General().EditorTextEdited(7, 2, "0.5");  // the width column is not live
-  EXPECT_FALSE(f.window.BitBtn1Click());
-  f.window.StringGrid1Enter();
+  EXPECT_FALSE(f.window.AcceptBeamProperties());
+  f.window.RefreshGeneralGrid();
   EXPECT_EQ(Cell(f.window.General(), 7, 2), "0.5");
-  f.window.StringGrid1Enter();
+  f.window.RefreshGeneralGrid();
   EXPECT_EQ(Cell(f.window.General(), 7, 2), Text(747));
 }
 
@@ -193,7 +193,7 @@ TEST(BeamPropsGeneralGrid, TheGenerationButtonStoresValuesAndTaperedWidths) {
   f.Open();
   f.window.General().SetCell(7, 3, "  0.400");
   f.window.General().SetCell(2, 2, "  2500.000");
-  f.window.BitBtn4Click();
+  f.window.StoreGeneralGrid();
   EXPECT_DOUBLE_EQ(f.job.BeamProps.PropertyRows[1][PropWidth], 0.4);
   EXPECT_DOUBLE_EQ(f.job.BeamProps.PropertyRows[0][PropDensity], 2500.0);
 }
@@ -280,7 +280,7 @@ TEST(BeamPropsPages, TheStressesRefillFollowsTaperedCellsAndPrismaticFlags) {
   // general grid was filled.
   f.job.BeamProps.Prismatic[1] = false;
   f.job.BeamProps.Prismatic[2] = true;
-  f.window.StringGrid1Enter();
+  f.window.RefreshGeneralGrid();
   f.window.SelectPageByUser(PageStresses);
   InputGrid& s = f.window.Stresses();
   EXPECT_EQ(Cell(s, 1, 2), Text(747));
@@ -300,7 +300,7 @@ TEST(BeamPropsPages, AnotherWindowRefreshesOnePageAndTheOthersAreWrittenBack) {
   f.window.Plastic().EditorTextEdited(5, 3, "1.25");
   f.job.BeamProps.PropertyRows[1][PropShearFactor] = 1.5;  // changed by another window
   f.window.SetPage(PageShear);
-  f.window.TabbedNotebook1Click();
+  f.window.ApplyPageRules();
   EXPECT_EQ(Cell(f.window.Shear(), 1, 3), " 1.50000");
   EXPECT_DOUBLE_EQ(f.job.BeamProps.PropertyRows[0][PropMaxTension], 355.0);
   EXPECT_DOUBLE_EQ(f.job.BeamProps.PlasticData[0].Alpha, 1.25);
@@ -422,8 +422,8 @@ TEST(BeamPropsWayOfCheck, TheCodeDataButtonOpensOneWindowOfTheWay) {
   WindowFixture f(std::move(job));
   f.Open();
   f.window.SetWay(WayEurocode5);
-  f.window.BitBtn25Click();
-  f.window.BitBtn25Click();
+  f.window.OpenCodeDataWindow();
+  f.window.OpenCodeDataWindow();
   EXPECT_EQ(f.windows.opened, (std::vector<OwnedWindow>{OwnedWindow::Eurocode5Data}));
 }
 
@@ -432,9 +432,9 @@ TEST(BeamPropsWayOfCheck, EqualCopiesTheFirstRatioAndTheTimerBlinksOnlyWithStres
   WindowFixture f(std::move(job));
   f.Open();
   f.window.Stresses().SetCell(3, 2, "1.200");
-  f.window.Button26Click();
+  f.window.EqualizeRatioColumn();
   EXPECT_EQ(Cell(f.window.Stresses(), 3, 4), "1.200");
-  f.window.Timer7Timer();
+  f.window.BlinkBucklingBox();
   EXPECT_FALSE(f.window.Controls().bucklingBlinkOn);
   EXPECT_EQ(f.window.Controls().statusWidth, 230);
   EXPECT_EQ(f.window.Controls().statusLines[0], Text(4490));

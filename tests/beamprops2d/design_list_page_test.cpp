@@ -38,11 +38,11 @@ TEST(DesignListCountBox, TypedCountsAreFilteredAndRaisedToTwo) {
     SCOPED_TRACE(c.typed);
     WindowFixture f(TwoEntryJob());
     f.Open();
-    f.window.MaskEdit1Enter();
+    f.window.ShowDesignListCount();
     EXPECT_EQ(f.window.Controls().designCount, "  2");
-    f.window.MaskEdit1Change(c.typed);
+    f.window.TypeDesignListCount(c.typed);
     EXPECT_EQ(f.window.Controls().designCount, c.kept);
-    f.window.MaskEdit1Exit();
+    f.window.ApplyDesignListCount();
     const TOntwerpOptie& d = f.job.DesignOption;
     EXPECT_EQ(d.DesignListCount, c.count);
     EXPECT_EQ(f.window.Controls().designCount, FormatInt(c.count, 3));
@@ -60,23 +60,23 @@ TEST(DesignListCountBox, ANewEntryStartsEmptyAndGetsTheRatioOneWhenTheGridIsEnte
   f.Open();
   // What the user typed into the grid before leaving it counts.
   f.window.DesignList().SetCell(1, 3, "HE 200 A");
-  f.window.MaskEdit1Enter();
-  f.window.MaskEdit1Change("12");
-  f.window.MaskEdit1Exit();
+  f.window.ShowDesignListCount();
+  f.window.TypeDesignListCount("12");
+  f.window.ApplyDesignListCount();
   const TOntwerpOptie& d = f.job.DesignOption;
   EXPECT_EQ(d.DesignListNames[2], "HE 200 A");
   for (int k = 3; k <= 12; ++k) {
     EXPECT_EQ(d.DesignListNames[static_cast<std::size_t>(k)], "");
     EXPECT_EQ(d.DesignListProps2D[static_cast<std::size_t>(k)], TDesignListProps2D{});
   }
-  f.window.StringGrid9Enter();
+  f.window.RefreshDesignListGrid();
   EXPECT_EQ(f.window.DesignList().RowCount(), 14);
   EXPECT_EQ(d.DesignListProps2D[12].WpWe, 1.0);
   EXPECT_EQ(f.window.DesignList().Cell(6, 13), "1.000");
   // Leaving the box untouched changes nothing.
-  f.window.MaskEdit1Enter();
+  f.window.ShowDesignListCount();
   f.job.DesignOption.DesignListNames[5] = "kept";
-  f.window.MaskEdit1Exit();
+  f.window.ApplyDesignListCount();
   EXPECT_EQ(d.DesignListNames[5], "kept");
 }
 
@@ -84,20 +84,20 @@ TEST(DesignListCountBox, TheSpinButtonActivatesNewEntriesAndDropsTheLast) {
   WindowFixture f(TwoEntryJob());
   f.Open();
   const TOntwerpOptie& d = f.job.DesignOption;
-  f.window.SpinButton1UpClick();  // from 2: every entry
+  f.window.AddDesignListEntry();  // from 2: every entry
   EXPECT_EQ(d.DesignListActive, (std::vector<bool>{false, true, true, true}));
-  f.window.StringGrid9MouseDown(7, 2);  // entry 1 off
-  f.window.SpinButton1UpClick();        // from 3: only the new one
+  f.window.PressDesignListCell(7, 2);  // entry 1 off
+  f.window.AddDesignListEntry();       // from 3: only the new one
   EXPECT_EQ(d.DesignListActive, (std::vector<bool>{false, false, true, true, true}));
   EXPECT_EQ(d.DesignListCount, 4);
   EXPECT_EQ(f.window.Controls().designCount, "  4");
   EXPECT_EQ(f.window.DesignList().RowCount(), 6);
-  f.window.SpinButton1DownClick();
+  f.window.RemoveLastDesignListEntry();
   EXPECT_EQ(d.DesignListCount, 3);
   EXPECT_EQ(d.DesignListNames.size(), 4u);
   EXPECT_EQ(f.window.DesignList().RowCount(), 5);
-  f.window.SpinButton1DownClick();
-  f.window.SpinButton1DownClick();
+  f.window.RemoveLastDesignListEntry();
+  f.window.RemoveLastDesignListEntry();
   EXPECT_EQ(d.DesignListCount, 2);
   EXPECT_EQ(d.DesignListNames[2], "IPE 240");
 }
@@ -107,25 +107,25 @@ TEST(DesignListGrid, MarksButtonsAndTheModulusArrow) {
   f.Open();
   const TOntwerpOptie& d = f.job.DesignOption;
   // A press flips only in the mark column of an entry row.
-  f.window.StringGrid9MouseDown(7, 3);
-  f.window.StringGrid9MouseDown(6, 2);
-  f.window.StringGrid9MouseDown(7, 1);
-  f.window.StringGrid9MouseDown(7, 4);
+  f.window.PressDesignListCell(7, 3);
+  f.window.PressDesignListCell(6, 2);
+  f.window.PressDesignListCell(7, 1);
+  f.window.PressDesignListCell(7, 4);
   EXPECT_EQ(d.DesignListActive, (std::vector<bool>{false, false, true}));
   // "None" clears, "All" sets.
   EXPECT_EQ(f.window.Controls().designListAllNoneTextNo, 4350);
-  f.window.Button24Click();
+  f.window.ToggleAllDesignListEntries();
   EXPECT_EQ(d.DesignListActive, (std::vector<bool>{false, false, false}));
   EXPECT_EQ(f.window.Controls().designListAllNoneTextNo, 869);
-  f.window.Button24Click();
+  f.window.ToggleAllDesignListEntries();
   EXPECT_EQ(d.DesignListActive, (std::vector<bool>{false, true, true}));
   EXPECT_EQ(f.window.Controls().designListAllNoneTextNo, 4350);
   // The arrow: right copies above into under, left under into above.
-  f.window.UpDown5Click(true);
+  f.window.CopyModulusColumn(true);
   EXPECT_EQ(d.DesignListProps2D[2].ModulusUnder, 3.243e-4);
   EXPECT_EQ(f.window.DesignList().Cell(5, 3), f.window.DesignList().Cell(4, 3));
   f.window.DesignList().SetCell(5, 2, " 2.00000E-04");
-  f.window.UpDown5Click(false);
+  f.window.CopyModulusColumn(false);
   EXPECT_EQ(d.DesignListProps2D[1].ModulusAbove, 2.0e-4);
   EXPECT_EQ(d.DesignListProps2D[2].ModulusAbove, 3.243e-4);
 }
@@ -134,17 +134,17 @@ TEST(DesignListGrid, TheRatioColumnAndTheHintsFollowTheWayOfCheck) {
   WindowFixture f(TwoEntryJob());
   f.Open();
   f.window.SetWay(WayElastic);
-  EXPECT_FALSE(f.window.StringGrid9SelectCell(6, 2));
+  EXPECT_FALSE(f.window.SelectDesignListCell(6, 2));
   EXPECT_EQ(f.window.DesignListHint(6, 2), Text(916));
   EXPECT_EQ(f.window.DesignListHint(7, 3), Text(918));
   EXPECT_EQ(f.window.DesignListHint(2, 1), Text(918));
   EXPECT_EQ(f.window.DesignListHint(2, 2), Text(917));
   f.window.SetWay(WayEurocode3);
-  EXPECT_TRUE(f.window.StringGrid9SelectCell(6, 2));
+  EXPECT_TRUE(f.window.SelectDesignListCell(6, 2));
   EXPECT_EQ(f.window.DesignListHint(6, 2), Text(917));
-  EXPECT_TRUE(f.window.StringGrid9SelectCell(7, 2));
+  EXPECT_TRUE(f.window.SelectDesignListCell(7, 2));
   EXPECT_FALSE(f.window.Controls().designListEditing);
-  EXPECT_TRUE(f.window.StringGrid9SelectCell(3, 2));
+  EXPECT_TRUE(f.window.SelectDesignListCell(3, 2));
   EXPECT_TRUE(f.window.Controls().designListEditing);
 }
 
@@ -156,7 +156,7 @@ TEST(DesignOptionBox, StressesOffOrASingleSectionAreRefused) {
     WindowFixture f(std::move(job));
     f.Open();
     f.window.SetPage(PageDesignList);
-    f.window.CheckBox7Click(true);
+    f.window.ApplyDesignOption(true);
     EXPECT_EQ(f.ui.TextNumbers(), (std::vector<int>{891}));
     EXPECT_EQ(f.window.Page(), PageStresses);
     EXPECT_TRUE(f.job.DesignOption.SwitchedOn);
@@ -173,7 +173,7 @@ TEST(DesignOptionBox, StressesOffOrASingleSectionAreRefused) {
     f.Open();
     f.window.SetStressBox(boxTicked);
     f.window.SetPage(PageDesignList);
-    f.window.CheckBox7Click(true);
+    f.window.ApplyDesignOption(true);
     EXPECT_EQ(f.ui.TextNumbers(), boxTicked ? std::vector<int>{} : std::vector<int>{891});
     EXPECT_EQ(f.window.Page(), boxTicked ? PageDesignList : PageStresses);
   }
@@ -182,7 +182,7 @@ TEST(DesignOptionBox, StressesOffOrASingleSectionAreRefused) {
     WindowFixture f(TwoEntryJob());
     f.Open();
     f.job.DesignOption.DesignListCount = 1;
-    f.window.CheckBox7Click(true);
+    f.window.ApplyDesignOption(true);
     EXPECT_EQ(f.ui.TextNumbers(), (std::vector<int>{908}));
     EXPECT_FALSE(f.job.DesignOption.SwitchedOn);
     EXPECT_FALSE(f.window.Controls().designOnBox);
@@ -191,21 +191,21 @@ TEST(DesignOptionBox, StressesOffOrASingleSectionAreRefused) {
   }
   WindowFixture f(TwoEntryJob());
   f.Open();
-  f.window.CheckBox7Click(true);
-  f.window.CheckBox8Click(true);
-  f.window.CheckBox10Click(true);
+  f.window.ApplyDesignOption(true);
+  f.window.ApplySmallerBeamsToo(true);
+  f.window.ApplyRecalculation(true);
   EXPECT_TRUE(f.ui.TextNumbers().empty());
   EXPECT_TRUE(f.job.DesignOption.SwitchedOn);
   EXPECT_TRUE(f.job.DesignOption.SmallerBeamsToo);
   EXPECT_TRUE(f.job.DesignOption.Recalculation);
-  f.window.CheckBox7Click(false);
+  f.window.ApplyDesignOption(false);
   EXPECT_FALSE(f.window.Controls().smallerTooEnabled);
   // The blinking toggles on every tick.
-  f.window.Timer5Timer();
-  f.window.Timer6Timer();
+  f.window.BlinkCountArrows();
+  f.window.BlinkDesignBox();
   EXPECT_TRUE(f.window.Controls().countArrowsBlinkOn);
   EXPECT_TRUE(f.window.Controls().designBoxBlinkOn);
-  f.window.Timer6Timer();
+  f.window.BlinkDesignBox();
   EXPECT_FALSE(f.window.Controls().designBoxBlinkOn);
 }
 
@@ -214,21 +214,21 @@ TEST(AdjustableBeams, PressesSelectionAndTheNoneAllButton) {
   f.Open();
   std::vector<int> marked;
   f.window.onMarkBeam = [&](int b) { marked.push_back(b); };
-  f.window.StringGrid10MouseDown(1, 3);  // beam 2
-  f.window.StringGrid10MouseDown(0, 2);  // number column: nothing
-  f.window.StringGrid10MouseDown(1, 5);  // past the last beam
+  f.window.PressAdjustableCell(1, 3);  // beam 2
+  f.window.PressAdjustableCell(0, 2);  // number column: nothing
+  f.window.PressAdjustableCell(1, 5);  // past the last beam
   EXPECT_TRUE(f.window.BeamAdjustable(3));
   EXPECT_FALSE(f.window.BeamAdjustable(2));
-  f.window.StringGrid10SelectCell(1, 4);
-  f.window.StringGrid10SelectCell(1, 1);
+  f.window.SelectAdjustableRow(1, 4);
+  f.window.SelectAdjustableRow(1, 1);
   EXPECT_EQ(marked, (std::vector<int>{3}));
   EXPECT_EQ(f.window.AdjustableHint(2), Text(919));
   EXPECT_EQ(f.window.AdjustableHint(1), "");
   // The first press clears every beam, the second sets every beam.
-  f.window.Button25Click();
+  f.window.ToggleAllAdjustableBeams();
   EXPECT_EQ(f.window.Controls().adjustableAllNoneTextNo, 869);
   for (int b = 1; b <= 3; ++b) EXPECT_FALSE(f.window.BeamAdjustable(b + 1));
-  f.window.Button25Click();
+  f.window.ToggleAllAdjustableBeams();
   EXPECT_EQ(f.window.Controls().adjustableAllNoneTextNo, 4350);
   for (int b = 1; b <= 3; ++b) EXPECT_TRUE(f.window.BeamAdjustable(b + 1));
 }
@@ -247,13 +247,13 @@ TEST(DesignListCodeData, TheButtonOpensTheWindowOfTheWayAnewForTheList) {
     WindowFixture f(std::move(job));
     f.Open();
     f.window.SetWay(c.way);
-    f.window.BitBtn26Click();
-    f.window.BitBtn26Click();
+    f.window.OpenDesignListCodeData();
+    f.window.OpenDesignListCodeData();
     EXPECT_EQ(f.windows.opened, (std::vector<OwnedWindow>{c.kind, c.kind}));
     EXPECT_TRUE(f.windows.IsOpen(c.kind));
     EXPECT_TRUE(f.window.CodeDataForDesignList);
     f.windows.Close(c.kind);
-    f.window.BitBtn25Click();  // the beams' button
+    f.window.OpenCodeDataWindow();  // the beams' button
     EXPECT_FALSE(f.window.CodeDataForDesignList);
   }
 }

@@ -152,7 +152,7 @@ TEST(GenerationWindow, EveryCheckRunsWithItsMessage) {
     Fixture f;
     f.ValidFields();
     f.window.*c.field = c.text;
-    f.window.BitBtn1Click();
+    f.window.GenerateProperties();
     EXPECT_EQ(f.ui.TextNumbers(), c.messages) << c.text;
     const bool refused = c.messages[0] != 1111;
     EXPECT_EQ(f.ui.beeps, refused ? 1 : 0) << c.text;
@@ -163,7 +163,7 @@ TEST(GenerationWindow, EveryCheckRunsWithItsMessage) {
   f.window.eModulus = "3.5";
   f.window.vi = "0";
   f.window.ratio = "0.5";
-  f.window.BitBtn1Click();
+  f.window.GenerateProperties();
   EXPECT_EQ(f.ui.TextNumbers(), (std::vector<int>{1103, 1104, 1110}));
   EXPECT_EQ(f.job().DefaultDensity, -2);
   EXPECT_EQ(f.job().SteelEModulus, 3.5);
@@ -180,7 +180,7 @@ TEST(GenerationWindow, GenerationWritesTheRangeAndTheCentralGrids) {
   f.window.range = "3,4,7-10,2";
   f.window.description = "HE 100 A";
   f.window.RangeOrDescriptionChanged();
-  f.window.BitBtn1Click();
+  f.window.GenerateProperties();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{1111});
   for (int b = 1; b <= 12; ++b) {
     const bool in = b == 2 || b == 3 || b == 4 || (b >= 7 && b <= 10);
@@ -205,19 +205,19 @@ TEST(GenerationWindow, GenerationWritesTheRangeAndTheCentralGrids) {
   // Clicking into Vj empties the description the next Generation writes.
   f.window.VjClicked();
   f.window.range = "5";
-  f.window.BitBtn1Click();
+  f.window.GenerateProperties();
   EXPECT_EQ(f.job().BeamProps.Descriptions[4], "");
   EXPECT_TRUE(f.window.description.empty());
 
   // A range of text only: the parser's message; an empty range: only 1111.
   f.ui.events.clear();
   f.window.range = "abc";
-  f.window.BitBtn1Click();
+  f.window.GenerateProperties();
   ASSERT_EQ(f.ui.events.size(), 1u);
   EXPECT_NE(f.ui.events[0].textNo, 1111);
   f.ui.events.clear();
   f.window.range = "";
-  f.window.BitBtn1Click();
+  f.window.GenerateProperties();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{1111});
 }
 
@@ -230,7 +230,7 @@ TEST(GenerationWindow, RangeWithANumberBelowOneWritesNothing) {
     f.window.RangeOrDescriptionChanged();
     const TStEig before = f.job().BeamProps;
     f.window.range = range;
-    f.window.BitBtn1Click();
+    f.window.GenerateProperties();
     EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{1123}) << range;
     EXPECT_EQ(f.job().BeamProps.PropertyRows, before.PropertyRows) << range;
     EXPECT_EQ(f.job().BeamProps.Descriptions, before.Descriptions) << range;
@@ -280,7 +280,7 @@ TEST(GenerationWindow, LargeRangeIsWrittenWhole) {
   f.refresh.eulerOpen = true;
   f.ValidFields();
   f.window.range = "1-20000";
-  f.window.BitBtn1Click();
+  f.window.GenerateProperties();
   EXPECT_EQ(f.refresh.eulerRefills, 1);
   for (std::size_t b : {std::size_t{0}, std::size_t{9999}, std::size_t{19999}})
     EXPECT_EQ(f.job().BeamProps.PropertyRows[b][PropVj], 8.356e-5) << b;
@@ -293,7 +293,7 @@ TEST(GenerationWindow, StandardSectionsConvertedIntoTheJobsUnits) {
   Fixture f(std::move(mmJob));
   OneFileChooser chooser;
   chooser.answer = WriteTable("HE.Section", "HE_SECTION", "SI_system", kHe200B);
-  ASSERT_TRUE(f.window.BitBtn4Click(chooser));
+  ASSERT_TRUE(f.window.LoadSectionFile(chooser));
   EXPECT_EQ(chooser.request.title, Text(1112));
   EXPECT_EQ(chooser.request.filter, Text(1113));
   EXPECT_TRUE(chooser.request.sectionPreview);
@@ -420,7 +420,7 @@ TEST(GenerationWindow, Eurocode3DataOfTheChosenSectionByFamily) {
     ASSERT_TRUE(f.Load(WriteTable("T.Section", c.keyword, "SI_system", c.body)));
     f.window.TakeSection(1, false);
     f.window.range = "2,5";
-    f.window.BitBtn1Click();
+    f.window.GenerateProperties();
     const TStEig& p = f.job().BeamProps;
     for (int b : {2, 5}) {
       const auto i = static_cast<std::size_t>(b - 1);
@@ -447,7 +447,7 @@ TEST(GenerationWindow, Eurocode3DataOfTheChosenSectionByFamily) {
   Fixture f;
   ASSERT_TRUE(f.Load(WriteTable("T.Section", "HE_SECTION", "SI_system", kIpe200)));
   f.ValidFields();
-  f.window.BitBtn1Click();
+  f.window.GenerateProperties();
   EXPECT_TRUE(f.job().BeamProps.EC3SectionTypeFlags.IOrH.empty() ||
               !f.job().BeamProps.EC3SectionTypeFlags.IOrH[0]);
 }
@@ -475,14 +475,14 @@ TEST(GenerationWindow, UserLibrarySectionFillsTheFieldsAsFromAList) {
 
 TEST(GenerationWindow, ToolButtonsAndTheWebAddress) {
   Fixture f;
-  f.window.BitBtn5Click();
-  f.window.BitBtn6Click();
-  f.window.BitBtn7Click();
+  f.window.ShowUserLibrary();
+  f.window.ShowPropertyCalculator();
+  f.window.ShowPolygonCalculator();
   EXPECT_EQ(f.ui.TextNumbers(), (std::vector<int>{9024, 9024, 9024}));
   Job imperial = SteelBeams(2);
   imperial.UnitSystem = {false, 1};
   Fixture i(std::move(imperial));
-  i.window.BitBtn6Click();
+  i.window.ShowPropertyCalculator();
   EXPECT_EQ(i.ui.TextNumbers(), std::vector<int>{1120});
 
   const std::string group = std::string(MainSettingsKey) + "/SteelSectionsWeb";
@@ -496,7 +496,7 @@ TEST(GenerationWindow, ToolButtonsAndTheWebAddress) {
     Fixture w;
     w.store.WriteString(group, "SteelSectionsWeb", address);
     RecordingOpener opener;
-    w.window.BitBtn8Click(opener);
+    w.window.OpenSteelSectionsWebPage(opener);
     EXPECT_EQ(opener.opened, opens ? std::vector<std::string>{address} : std::vector<std::string>{});
     EXPECT_EQ(w.ui.TextNumbers(), opens ? std::vector<int>{} : std::vector<int>{1121}) << address;
     EXPECT_EQ(w.window.SteelGradeListsVisible(), opens);

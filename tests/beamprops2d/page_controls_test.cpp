@@ -82,8 +82,8 @@ TEST(PageValueLists, StressesListShowsUnderEurocodeInSiAndStoresOnLeaving) {
   EXPECT_EQ(w.StressesList().items.size(), 6u);
   EXPECT_EQ(w.StressesList().items[4], " 440.000");
   const std::string before = w.Stresses().Cell(4, 2);
-  w.ComboBox2Change(" 355.000");
-  w.ComboBox2Exit();
+  w.ChooseStressValue(" 355.000");
+  w.StoreStressValue();
   EXPECT_EQ(f.job.BeamProps.PropertyRows[0][PropMaxTension], 355.0);
   w.SetPage(PageStresses);
   w.FormKeyUp(true, 'Z');
@@ -102,17 +102,17 @@ TEST(PageValueLists, ConcreteListFollowsTheAppliedCode) {
   MakeTapered(job, 1, 0.3, 0.4, 0.2);
   WindowFixture f(job);
   f.Open();
-  f.window.RadioGroup2Click(0);
+  f.window.ChooseConcreteCode(0);
   f.window.GridSelectCell(PageReinforcement, 1, 2);
   EXPECT_EQ(f.window.ReinforcementList().items.front(), "12");
   EXPECT_EQ(f.window.ReinforcementList().items.back(), "90");
-  f.window.RadioGroup2Click(1);
+  f.window.ChooseConcreteCode(1);
   EXPECT_FALSE(f.job.ConcreteByEurocode);
   f.window.GridSelectCell(PageReinforcement, 1, 2);
   EXPECT_EQ(f.window.ReinforcementList().items.front(), "15");
   EXPECT_EQ(f.window.ReinforcementList().items.back(), "65");
-  f.window.ComboBox1Change("45");
-  f.window.ComboBox1Exit();
+  f.window.ChooseGradeValue("45");
+  f.window.StoreGradeValue();
   EXPECT_EQ(f.window.Reinforcement().Cell(1, 2), "45");
   EXPECT_EQ(f.job.BeamProps.ReinforcementRows[0][1], 45.0);
 }
@@ -130,7 +130,7 @@ TEST(PageEqualButtons, GeneralStoresStressesCopyOnlyPrismaticRows) {
   f.window.EqualClick(PageGeneral, 2);
   for (int b = 0; b < 3; ++b) EXPECT_EQ(f.job.BeamProps.PropertyRows[static_cast<std::size_t>(b)][PropDensity], 7850.0);
   f.window.SetPage(PageStresses);
-  f.window.TabbedNotebook1Click();
+  f.window.ApplyPageRules();
   f.window.EqualClick(PageStresses, 1);
   EXPECT_EQ(f.window.Stresses().Cell(1, 3), f.window.Stresses().Cell(1, 2));
   EXPECT_EQ(f.window.Stresses().Cell(1, 4), Text(747));
@@ -141,7 +141,7 @@ TEST(PageEqualButtons, GeneralStoresStressesCopyOnlyPrismaticRows) {
   WindowFixture g(t);
   g.Open();
   g.window.SetPage(PageStresses);
-  g.window.TabbedNotebook1Click();
+  g.window.ApplyPageRules();
   const std::string second = g.window.Stresses().Cell(1, 3);
   g.window.EqualClick(PageStresses, 1);
   EXPECT_EQ(g.window.Stresses().Cell(1, 3), second);
@@ -153,7 +153,7 @@ TEST(PageEqualButtons, PrismaticEqualWithTaperedFirstBeam) {
   WindowFixture f(job);
   f.Open();
   f.job.BeamProps.PropertyRows[2][PropWidth] = 0.0;
-  f.window.Button27Click();
+  f.window.EqualizePrismaticColumn();
   for (int b = 1; b <= 3; ++b) EXPECT_FALSE(f.job.BeamProps.Prismatic[static_cast<std::size_t>(b)]);
   EXPECT_EQ(f.window.General().Cell(7, 4), "  1.000");
   EXPECT_TRUE(f.window.Controls().widthEqualVisible);
@@ -179,14 +179,14 @@ TEST(PageOptionBoxes, PlasticHingesToldEveryTickAndCombinationsBack) {
   job.CombinationCount = 3;
   WindowFixture f(job);
   f.window.FormCreate();
-  f.window.CheckBox4Click(false);  // filling: silent
+  f.window.ApplyPlasticHinges(false);  // filling: silent
   f.window.FormActivate();
-  f.window.CheckBox4Click(true);
+  f.window.ApplyPlasticHinges(true);
   EXPECT_EQ(Count(f.ui, 906), 1);
   EXPECT_EQ(f.job.CombinationCount, 0);
   EXPECT_TRUE(f.job.PlasticHinges);
   f.job.CombinationCount = 7;  // changed elsewhere meanwhile
-  f.window.CheckBox4Click(false);
+  f.window.ApplyPlasticHinges(false);
   EXPECT_EQ(f.job.CombinationCount, 3);
 }
 
@@ -195,15 +195,15 @@ TEST(PageOptionBoxes, ReinforcementInImperialJobAfterActivation) {
   job.UnitSystem.ISO_units = false;
   WindowFixture f(job);
   f.window.FormCreate();
-  f.window.CheckBox2Click(true);  // before activation: nothing
+  f.window.ApplyReinforcementCalculation(true);  // before activation: nothing
   EXPECT_EQ(Count(f.ui, 4194), 0);
   f.window.FormActivate();
-  f.window.CheckBox2Click(true);
+  f.window.ApplyReinforcementCalculation(true);
   EXPECT_EQ(Count(f.ui, 4194), 1);
   EXPECT_TRUE(f.window.InputError());
   ASSERT_EQ(f.windows.opened.size(), 1u);
   EXPECT_EQ(f.windows.opened[0], OwnedWindow::Units);
-  f.window.CheckBox2Click(false);
+  f.window.ApplyReinforcementCalculation(false);
   EXPECT_FALSE(f.windows.IsOpen(OwnedWindow::Units));
 }
 
@@ -211,9 +211,9 @@ TEST(PageOptionBoxes, SelfWeightAngleAndGravityFilter) {
   WindowFixture f(SteelBeams(1));
   f.Open();
   f.window.SetGravityEdit("");
-  f.window.CheckBox3Click(true);
+  f.window.ApplySelfWeight(true);
   EXPECT_EQ(f.window.Controls().gravityEdit, "90.00");
-  EXPECT_EQ(f.window.Edit1Change("4a5.e1"), "45.e1");
+  EXPECT_EQ(f.window.FilterGravityAngle("4a5.e1"), "45.e1");
 }
 
 // ---- Drag and drop -----------------------------------------------------------------------
@@ -274,7 +274,7 @@ TEST(PageDrops, StressesDropFillsTaperedRowAndOtherGridsAreRefused) {
   WindowFixture f(job);
   f.Open();
   f.window.SetPage(PageStresses);
-  f.window.TabbedNotebook1Click();
+  f.window.ApplyPageRules();
   EXPECT_EQ(f.window.Stresses().Cell(1, 3), Text(747));
   f.window.GridMouseDown(PageStresses, 0, 2);
   EXPECT_FALSE(f.window.GridDragOver(PageStresses, 0, 3, PageShear));
@@ -331,7 +331,7 @@ TEST(PageUndo, ShearUndoRestoresCellAndModelAndLeavesOthers) {
   WindowFixture f(job);
   f.Open();
   f.window.SetPage(PageShear);
-  f.window.TabbedNotebook1Click();
+  f.window.ApplyPageRules();
   const auto design = f.job.DesignOption;
   const std::string before = f.window.Shear().Cell(1, 2);
   Type(f.window.Shear(), 1, 2, "0.5");
@@ -377,11 +377,11 @@ TEST(PageCopyRefresh, CopiedValuesSurviveTheStressesWriteBackExactly) {
   WindowFixture f(job);
   f.Open();
   f.window.SetPage(PageStresses);
-  f.window.TabbedNotebook1Click();
+  f.window.ApplyPageRules();
   // What the copy window does for target 2, then the page's own write-back.
   f.job.BeamProps.PropertyRows[1] = f.job.BeamProps.PropertyRows[0];
   f.window.RefreshCopiedBeam(2);
-  f.window.TabbedNotebook1Click();
+  f.window.ApplyPageRules();
   EXPECT_EQ(f.job.BeamProps.PropertyRows[1], f.job.BeamProps.PropertyRows[0]);
 }
 
@@ -403,13 +403,13 @@ TEST(PageCancel, PutsBackWhatTheControlsChanged) {
   f.window.GridDrop(PageGeneral, 0, 4, PageGeneral);
   Type(f.window.DesignList(), 1, 2, "Changed");
   // The option boxes write the job at once; Cancel takes them back too.
-  f.window.CheckBox1Click(false);
-  f.window.CheckBox5Click(!opened.NormalForceDependent);
-  f.window.CheckBox6Click(!opened.PlasticConnectionsOnly);
-  f.window.RadioGroup2Click(opened.ConcreteByEurocode ? 1 : 0);
-  f.window.CheckBox11Click(!opened.ShiftedMomentLines);
+  f.window.ApplyStressCalculation(false);
+  f.window.ApplyNormalForceDependence(!opened.NormalForceDependent);
+  f.window.ApplyHingesAtNodesOnly(!opened.PlasticConnectionsOnly);
+  f.window.ChooseConcreteCode(opened.ConcreteByEurocode ? 1 : 0);
+  f.window.ApplyShiftedMomentLines(!opened.ShiftedMomentLines);
   f.ui.answers.push_back(Answer::Yes);
-  ASSERT_TRUE(f.window.BitBtn2Click());
+  ASSERT_TRUE(f.window.CancelChanges());
   EXPECT_EQ(f.job.StressCalculation, opened.StressCalculation);
   EXPECT_EQ(f.job.NormalForceDependent, opened.NormalForceDependent);
   EXPECT_EQ(f.job.PlasticConnectionsOnly, opened.PlasticConnectionsOnly);

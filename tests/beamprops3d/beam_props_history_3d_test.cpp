@@ -106,8 +106,8 @@ TEST_F(BeamPropsHistory3DTest, TheGradeBoxRecordsOneEditAndEachStepStores) {
   m.SetPage(Page3Stresses2);
   ASSERT_TRUE(m.GridSelectCell(Grid3Grades, 2, 3));
   ASSERT_TRUE(m.GradeList().visible);
-  m.ComboBox1Change(" 500");
-  m.ComboBox1Exit();
+  m.ChooseGradeValue(" 500");
+  m.StoreGradeValue();
   EXPECT_EQ(m.Grades().Cell(2, 3), " 500");
   EXPECT_EQ(job.BeamProps.ReinforcementRows[1][7], 500.0);
   m.FormKeyUp(true, 'Z');

@@ -102,7 +102,7 @@ class BeamProps3DTest : public ::testing::Test {
   std::vector<int> Ok(std::deque<Answer> answers = {}) {
     ui.events.clear();
     ui.answers = std::move(answers);
-    okResult = model->BitBtn1Click();
+    okResult = model->AcceptBeamProperties();
     return ui.TextNumbers();
   }
 
@@ -164,7 +164,7 @@ TEST_F(BeamProps3DTest, JobWithoutBeamsOpensWithOne) {
   EXPECT_GE(job.BeamProps.Moduli3D.size(), 1u);
   // Cancel gives the job back without the beam the window added.
   ui.answers = {Answer::Yes};
-  ASSERT_TRUE(m.BitBtn2Click());
+  ASSERT_TRUE(m.CancelChanges());
   EXPECT_EQ(job.BeamCount, 0);
   EXPECT_TRUE(job.BeamNodes.empty());
 }
@@ -581,7 +581,7 @@ TEST_F(BeamProps3DTest, CancelYesGivesTheJobAsItWasAtOpening) {
   m.SetShiftedMomentLines(false);
   m.SetStressCalculation(false);
   ui.answers = {Answer::Yes};
-  ASSERT_TRUE(m.BitBtn2Click());
+  ASSERT_TRUE(m.CancelChanges());
   EXPECT_TRUE(job == opened);
 }
 
@@ -590,7 +590,7 @@ TEST_F(BeamProps3DTest, CancelNoKeepsTheEditsAndTheNextCloseAsksNothing) {
   EXPECT_TRUE(m.AskOnClose());
   Type(m.Material(), 1, 2, "edited");
   ui.answers = {Answer::No};
-  EXPECT_FALSE(m.BitBtn2Click());
+  EXPECT_FALSE(m.CancelChanges());
   EXPECT_EQ(job.BeamProps.Descriptions[0], "edited");
   ui.events.clear();
   EXPECT_TRUE(m.RequestClose());
@@ -694,7 +694,7 @@ TEST_F(BeamProps3DTest, CancelYesAlsoUndoesWhatOpeningWroteIntoTheJob) {
   ASSERT_GT(Row(1)[Prop3Polar], 0.0);
   ASSERT_EQ(job.SectionCode3D[0], 'F');
   ui.answers = {Answer::Yes};
-  ASSERT_TRUE(m.BitBtn2Click());
+  ASSERT_TRUE(m.CancelChanges());
   EXPECT_EQ(Row(1)[Prop3Polar], 0.0);
   EXPECT_EQ(job.SectionCode3D[0], 0);
   EXPECT_TRUE(job == before);
@@ -714,9 +714,9 @@ TEST_F(BeamProps3DTest, CopyOfAllDataRefreshesTheTargetRows) {
   BeamCopyWindow copy(job, ui);
   copy.FormCreate();
   copy.onTargetCopied = [&](std::int32_t t) { RefreshCopiedBeam3D(w, job, t); };
-  copy.Edit2Change("3");
+  copy.FilterTargetBeams("3");
   ui.answers = {Answer::Yes};
-  ASSERT_TRUE(copy.BitBtn1Click());
+  ASSERT_TRUE(copy.CopyBeamProperties());
   EXPECT_EQ(job.BeamProps.ReinforcementRows[2], job.BeamProps.ReinforcementRows[0]);
   EXPECT_EQ(job.BeamProps.Moduli3D[2][0], 1e-4);
   EXPECT_EQ(w.Material().Cell(4, 4), "0.250");
@@ -977,8 +977,8 @@ TEST_F(BeamProps3DTest, ConcreteSizesWriteTheRectangleIntoTheGeometryPage) {
   EXPECT_TRUE(m.GridSelectCell(Grid3Grades, 1, 2));
   EXPECT_TRUE(m.GradeList().visible);
   EXPECT_EQ(m.GradeList().items.size(), 14u);
-  m.ComboBox1Change(" 30");
-  m.ComboBox1Exit();
+  m.ChooseGradeValue(" 30");
+  m.StoreGradeValue();
   EXPECT_DOUBLE_EQ(job.BeamProps.ReinforcementRows[0][6], 30);
   m.GridRightMouseUp(Grid3Grades);
   EXPECT_FALSE(m.GradeList().visible);
@@ -989,7 +989,7 @@ TEST_F(BeamProps3DTest, ChoiceBoxesOverTheLetterAndStressCells) {
   EXPECT_TRUE(m.GridSelectCell(Grid3Geometry, 4, 3));
   EXPECT_TRUE(m.LetterList().visible);
   EXPECT_EQ(m.LetterList().text, "F");
-  m.ComboBox3Change(" L ");
+  m.ChooseWarpingLetter(" L ");
   EXPECT_EQ(job.SectionCode3D[1], 'L');
   EXPECT_EQ(m.GridHint(Grid3Geometry, 4, 3), Text(4554));
   EXPECT_EQ(m.GridHint(Grid3Geometry, 1, 3), Text(764));
@@ -1004,7 +1004,7 @@ TEST_F(BeamProps3DTest, ChoiceBoxesOverTheLetterAndStressCells) {
   m.GridSelectCell(Grid3Stresses, 2, 3);
   ASSERT_TRUE(m.StressList().visible);
   EXPECT_EQ(m.StressList().items.front(), " -235.000");
-  m.ComboBox2Change(" -355.000");
+  m.ChooseStressValue(" -355.000");
   EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[1].MaxCompression, -355);
   m.SetMode(Mode3Timber);
   m.GridSelectCell(Grid3Stresses, 1, 2);
@@ -1025,7 +1025,7 @@ TEST_F(BeamProps3DTest, AChoiceBoxFollowsARefillOfItsCell) {
   job.BeamProps.StressLimits3D[0].MaxTension = 355;
   m.RefillStresses();
   EXPECT_EQ(m.StressList().text, "   355.000");
-  m.ComboBox2Exit();
+  m.StoreStressValue();
   EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[0].MaxTension, 355);
 }
 
@@ -1047,7 +1047,7 @@ TEST_F(BeamProps3DTest, ModeTableSetsHeadersColoursAndCodeDataWindows) {
     EXPECT_EQ(m.StressCellInk(3, 2) == BeamPropsWindow3D::CellInk::Red, c.ratiosRed) << c.mode;
     EXPECT_EQ(m.Stresses().Cell(1, 1), Text(c.header) + " [N/mm2]");
     EXPECT_EQ(m.Controls().bucklingVisible, c.mode != Mode3Concrete);
-    m.BitBtn25Click();
+    m.OpenCodeDataWindow();
   }
   EXPECT_FALSE(job.TimberCheckEC5);  // timber, then another mode
   EXPECT_EQ(opened, (std::vector<CodeDataWindow3D>{CodeDataWindow3D::Eurocode3Data, CodeDataWindow3D::Eurocode5Data,
@@ -1057,7 +1057,7 @@ TEST_F(BeamProps3DTest, ModeTableSetsHeadersColoursAndCodeDataWindows) {
   EXPECT_FALSE(m.Controls().warpingButtonVisible);
   job.SectionCode3D[1] = 'B';
   Row(2)[Prop3Warping] = 1e-9;
-  m.RadioGroup2Click();
+  m.ApplyWayOfCheck();
   EXPECT_TRUE(m.Controls().warpingButtonVisible);
   m.SetMode(Mode3Steel);
   EXPECT_FALSE(m.Controls().warpingButtonVisible);
@@ -1081,7 +1081,7 @@ TEST_F(BeamProps3DTest, DesignListPageControls) {
   // Count 1 refuses the option without a beep.
   job.DesignOption.DesignListCount = 1;
   ui.events.clear();
-  m.CheckBox7Click(true);
+  m.ApplyDesignOption(true);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{908});
   EXPECT_FALSE(job.DesignOption.SwitchedOn);
   EXPECT_FALSE(m.Controls().designOn);
@@ -1089,21 +1089,21 @@ TEST_F(BeamProps3DTest, DesignListPageControls) {
   job.DesignOption.DesignListCount = 2;
   m.SetStressCalculation(false);
   ui.events.clear();
-  m.CheckBox7Click(true);
+  m.ApplyDesignOption(true);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{891});
   EXPECT_EQ(m.Page(), Page3Stresses1);
   EXPECT_TRUE(job.DesignOption.SwitchedOn);
   EXPECT_EQ(job.BeamProps.DesignChangeable.size(), 4u);
   // All / None.
-  m.Button25Click();
+  m.ToggleAllAdjustableBeams();
   EXPECT_EQ(m.Controls().adjustableAllNoneTextNo, 869);
   EXPECT_FALSE(job.BeamProps.DesignChangeable[3]);
-  m.Button25Click();
+  m.ToggleAllAdjustableBeams();
   EXPECT_EQ(m.Controls().adjustableAllNoneTextNo, 4350);
   EXPECT_TRUE(job.BeamProps.DesignChangeable[3]);
-  m.Button24Click();
+  m.ToggleAllDesignListEntries();
   EXPECT_FALSE(job.DesignOption.DesignListActive[2]);
-  m.Button24Click();
+  m.ToggleAllDesignListEntries();
   EXPECT_TRUE(job.DesignOption.DesignListActive[2]);
   // The count box.
   struct Case {
@@ -1111,31 +1111,31 @@ TEST_F(BeamProps3DTest, DesignListPageControls) {
     int count;
   };
   for (const Case& c : {Case{"1x2", 12}, Case{"0", 2}, Case{"", 2}, Case{"70000", 9999}, Case{"-5", 2}}) {
-    m.MaskEdit1Enter();
+    m.ShowDesignListCount();
     EXPECT_EQ(m.Controls().designCount, FormatInt(job.DesignOption.DesignListCount, 3));
-    m.MaskEdit1Change(c.typed);
-    m.MaskEdit1Exit();
+    m.TypeDesignListCount(c.typed);
+    m.ApplyDesignListCount();
     EXPECT_EQ(job.DesignOption.DesignListCount, c.count) << c.typed;
     EXPECT_EQ(job.DesignOption.DesignListProps3D.size(), static_cast<std::size_t>(c.count) + 1);
-    m.StringGrid9Enter();
+    m.RefreshDesignListGrid();
     EXPECT_EQ(m.DesignList().RowCount(), c.count + 2);
   }
   // A count read back keeps the typed entries; new ones are empty and active.
   m.DesignList().SetCell(1, 3, "HE 100 A");
-  m.MaskEdit1Enter();
-  m.MaskEdit1Change("4");
-  m.MaskEdit1Exit();
+  m.ShowDesignListCount();
+  m.TypeDesignListCount("4");
+  m.ApplyDesignListCount();
   EXPECT_EQ(job.DesignOption.DesignListNames[2], "HE 100 A");
   EXPECT_EQ(job.DesignOption.DesignListNames[4], "");
   // The spin button from the minimum list: three entries, all active.
   job.DesignOption.DesignListCount = 2;
   job.DesignOption.DesignListActive.assign(3, false);
-  m.StringGrid9Enter();
-  m.SpinButton1UpClick();
+  m.RefreshDesignListGrid();
+  m.AddDesignListEntry();
   EXPECT_EQ(job.DesignOption.DesignListCount, 3);
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(job.DesignOption.DesignListActive[static_cast<std::size_t>(k)]);
-  m.SpinButton1DownClick();
-  m.SpinButton1DownClick();
+  m.RemoveLastDesignListEntry();
+  m.RemoveLastDesignListEntry();
   EXPECT_EQ(job.DesignOption.DesignListCount, 2);
   m.ToggleDesignListActive(3);
   EXPECT_FALSE(job.DesignOption.DesignListActive[2]);
@@ -1203,7 +1203,7 @@ TEST_F(EulerData3DTest, OpeningGivesDefaultsThatCancelTakesBack) {
   EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioIn[1], 0.5);
   e.Press(3, 2);
   EXPECT_TRUE(job.Buckling2D.BucklingRatioByProgram[0]);
-  e.BitBtn2Click();
+  e.CancelChanges();
   EXPECT_EQ(job.Buckling2D.BucklingRatioIn[1], 0.0);
   EXPECT_FALSE(job.Buckling2D.BucklingRatioByProgram[0]);
 
@@ -1215,7 +1215,7 @@ TEST_F(EulerData3DTest, OpeningGivesDefaultsThatCancelTakesBack) {
   EXPECT_EQ(euler->Grid().Cell(2, 3), "0.5000");
   AppSettings().SoundOnWarnings = true;
   ui.events.clear();
-  EXPECT_FALSE(euler->BitBtn1Click());
+  EXPECT_FALSE(euler->AcceptBucklingData());
   ASSERT_EQ(ui.TextNumbers(), std::vector<int>{3845});
   EXPECT_EQ(ui.events.back().text, Text(3845) + "1" + Text(3846));
   EXPECT_EQ(ui.beeps, 1);
@@ -1230,7 +1230,7 @@ TEST_F(EulerData3DTest, OkStopsAtTheFirstFailureAndSkipsByProgramBeams) {
   e.Press(3, 4);            // beam 3 by program
   g.SetCell(1, 4, "abc");
   ui.events.clear();
-  EXPECT_FALSE(e.BitBtn1Click());
+  EXPECT_FALSE(e.AcceptBucklingData());
   EXPECT_EQ(ui.events.back().text, Text(3845) + "2" + Text(3847));
   EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioOut[0], 0.7);
   EXPECT_EQ(job.Buckling2D.BucklingRatioOut[1], 0.0);  // the failing one is kept
@@ -1238,7 +1238,7 @@ TEST_F(EulerData3DTest, OkStopsAtTheFirstFailureAndSkipsByProgramBeams) {
   g.SetCell(2, 3, "1");
   g.SetCell(1, 5, "1");
   ui.events.clear();
-  EXPECT_TRUE(e.BitBtn1Click());
+  EXPECT_TRUE(e.AcceptBucklingData());
   EXPECT_TRUE(ui.events.empty());
   EXPECT_FALSE(e.CanSelect(1, 4));
   EXPECT_TRUE(e.CanSelect(1, 3));

@@ -127,7 +127,7 @@ TEST(ClickedBeam3D, StoreWithThePoissonCheck) {
   f.Cell(f.window.Material(), 2, "0.5");
   f.Cell(f.window.Geometry(), 0, "3.5E-3");
   f.Cell(f.window.Geometry(), 4, "30");
-  EXPECT_TRUE(f.window.BitBtn1Click());
+  EXPECT_TRUE(f.window.AcceptClickedBeam());
   EXPECT_TRUE(f.ui.events.empty());
   EXPECT_EQ(f.Row(3)[Prop3EModulus], 2.1e8);
   EXPECT_DOUBLE_EQ(f.Row(3)[Prop3ShearModulus], 2.1e8 / 3.0);
@@ -144,7 +144,7 @@ TEST(ClickedBeam3D, StoreWithThePoissonCheck) {
     p.Cell(p.window.Material(), 1, "5000");
     p.Cell(p.window.Material(), 2, v);
     p.Cell(p.window.Geometry(), 3, "7E-5");
-    EXPECT_FALSE(p.window.BitBtn1Click()) << v;  // the window stays open
+    EXPECT_FALSE(p.window.AcceptClickedBeam()) << v;  // the window stays open
     EXPECT_EQ(p.ui.TextNumbers(), std::vector<int>{3503}) << v;
     EXPECT_EQ(p.ui.beeps, 1);
     EXPECT_EQ(p.Row(3)[Prop3EModulus], 5000);        // stored before the check
@@ -157,7 +157,7 @@ TEST(ClickedBeam3D, DeleteMovesTheLaterBeamsDown) {
   Fixture f(Beams(5), 1);
   f.positionsOpen = true;
   f.window.deleteBeam = true;
-  EXPECT_TRUE(f.window.BitBtn1Click());
+  EXPECT_TRUE(f.window.AcceptClickedBeam());
   EXPECT_EQ(f.job.BeamCount, 4);
   for (int b = 2; b <= 4; ++b) {
     const std::size_t i = static_cast<std::size_t>(b - 1);
@@ -176,7 +176,7 @@ TEST(ClickedBeam3D, CopyToARangeSkipsTheClickedBeamAndKeepsIp) {
   f.Cell(f.window.Material(), 1, "2.1E8");
   f.Cell(f.window.Material(), 2, "0.3");
   f.window.copyRange = "1-5";
-  EXPECT_TRUE(f.window.BitBtn4Click());
+  EXPECT_TRUE(f.window.CopyToBeams());
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{4119});
   EXPECT_EQ(f.repaints, 0);
   for (int b = 1; b <= 5; ++b) {
@@ -202,7 +202,7 @@ TEST(ClickedBeam3D, CopyToARangeSkipsTheClickedBeamAndKeepsIp) {
     r.open3D = c.open;
     r.Cell(r.window.Material(), 2, c.poisson);
     r.window.copyRange = c.range;
-    EXPECT_FALSE(r.window.BitBtn4Click()) << c.range;
+    EXPECT_FALSE(r.window.CopyToBeams()) << c.range;
     EXPECT_EQ(r.Row(1)[Prop3Area], 0.01) << c.range;
     for (int no : r.ui.TextNumbers()) EXPECT_NE(no, 4119);
   }
@@ -212,7 +212,7 @@ TEST(ClickedBeam3D, CopyToARangeSkipsTheClickedBeamAndKeepsIp) {
 TEST(ClickedBeam3D, CopyOverALargeRangeReachesEveryBeam) {
   Fixture f(Beams(20000), 0);
   f.window.copyRange = "1-20000";
-  EXPECT_TRUE(f.window.BitBtn4Click());
+  EXPECT_TRUE(f.window.CopyToBeams());
   for (int b : {2, 10000, 20000}) EXPECT_EQ(f.Row(b)[Prop3Area], 0.01) << b;
 }
 

@@ -191,7 +191,7 @@ TEST_F(DesignListPage3DTest, SaveWritesTheGridWithTheActiveListAndLoadBringsItBa
   ThreeEntries(j);
   BeamPropsWindow3D& m = Open(std::move(j));
   chooser.answers = {Path("three")};
-  ASSERT_TRUE(m.BitBtn23Click(chooser));
+  ASSERT_TRUE(m.SaveDesignListFile(chooser));
   const FileDialogRequest& r = chooser.requests.at(0);
   EXPECT_EQ(r.folder, dir.path().toStdString());
   EXPECT_EQ(r.filter, Text(3114));
@@ -253,7 +253,7 @@ TEST_F(DesignListPage3DTest, SaveWritesTheGridWithTheActiveListAndLoadBringsItBa
   other.BeamProps.DesignChangeable = {false, false, false};
   BeamPropsWindow3D& n = Open(std::move(other));
   chooser.answers = {Path("three.DesignList3D")};
-  ASSERT_TRUE(n.BitBtn22Click(chooser));
+  ASSERT_TRUE(n.OpenDesignListFile(chooser));
   EXPECT_EQ(chooser.requests.back().filter, Text(3112));
   EXPECT_EQ(chooser.requests.back().title, Text(3113));
   EXPECT_TRUE(chooser.requests.back().sectionPreview);
@@ -294,8 +294,8 @@ TEST_F(DesignListPage3DTest, RoundTripInEveryUnitSystemKeepsTheShownValues) {
     const TOntwerpOptie before = job.DesignOption;
     chooser.answers = {Path("round"), Path("round.DesignList3D")};
     ui.answers = {Answer::Yes};  // the file of the system before
-    ASSERT_TRUE(m.BitBtn23Click(chooser));
-    ASSERT_TRUE(m.BitBtn22Click(chooser));
+    ASSERT_TRUE(m.SaveDesignListFile(chooser));
+    ASSERT_TRUE(m.OpenDesignListFile(chooser));
     for (std::size_t k = 1; k <= 3; ++k) {
       const auto a = Values(job.DesignOption.DesignListProps3D[k]);
       const auto b = Values(before.DesignListProps3D[k]);
@@ -315,7 +315,7 @@ TEST_F(DesignListPage3DTest, TheOpenRatioWindowHoldsTheRatios) {
   ratios.SetRow(3, "   2", "1.400", "1.500");
   ratios.SetRow(4, "   3", "1.600", "1.700");
   chooser.answers = {Path("r")};
-  ASSERT_TRUE(m.BitBtn23Click(chooser));
+  ASSERT_TRUE(m.SaveDesignListFile(chooser));
   // The save takes the window's ratios, the job's entries keep their own.
   EXPECT_EQ(job.DesignOption.DesignListProps3D[1].WpWeY, 1.104);
   const std::string bytes = ReadAll(dir.filePath("r.DesignList3D"));
@@ -329,7 +329,7 @@ TEST_F(DesignListPage3DTest, TheOpenRatioWindowHoldsTheRatios) {
   edited.replace(edited.find("  1.20000000000000E+0000"), 24, "  1.25000000000000E+0000");
   WriteAll(dir.filePath("e.DesignList3D"), edited);
   chooser.answers = {Path("e.DesignList3D")};
-  ASSERT_TRUE(m.BitBtn22Click(chooser));
+  ASSERT_TRUE(m.OpenDesignListFile(chooser));
   EXPECT_EQ(ratios.rowCount, 5);
   EXPECT_EQ(ratios.rows[2], (std::array<std::string, 3>{"   1", "1.250", "1.300"}));
   EXPECT_EQ(job.DesignOption.DesignListProps3D[1].WpWeY, 1.25);
@@ -341,15 +341,15 @@ TEST_F(DesignListPage3DTest, SaveAsksOnceForTheNameItWrites) {
   BeamPropsWindow3D& m = Open(Frame(1));
   chooser.answers = {Path("steel.v2")};
   ui.answers = {Answer::No};
-  EXPECT_FALSE(m.BitBtn23Click(chooser));
+  EXPECT_FALSE(m.SaveDesignListFile(chooser));
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].type, RecordingUserInterface::Event::Type::Ask);
   EXPECT_NE(ui.events[0].text.find("steel.DesignList3D"), std::string::npos);
   EXPECT_EQ(ReadAll(dir.filePath("steel.DesignList3D")), "old");
   // Cancelled dialogs change nothing and ask nothing.
   ui.events.clear();
-  EXPECT_FALSE(m.BitBtn23Click(chooser));
-  EXPECT_FALSE(m.BitBtn22Click(chooser));
+  EXPECT_FALSE(m.SaveDesignListFile(chooser));
+  EXPECT_FALSE(m.OpenDesignListFile(chooser));
   EXPECT_TRUE(ui.events.empty());
 }
 
@@ -385,7 +385,7 @@ TEST_F(DesignListPage3DTest, ReadsThatFailChangeNeitherListGridNorBeams) {
     const std::string file = Path(c.name) + std::string(".DesignList3D");
     if (!c.bytes.empty()) WriteAll(QString::fromStdString(file), c.bytes);
     chooser.answers = {file};
-    EXPECT_FALSE(m.BitBtn22Click(chooser));
+    EXPECT_FALSE(m.OpenDesignListFile(chooser));
     EXPECT_EQ(ui.TextNumbers(), c.messages);
     if (!c.part.empty()) {
       ASSERT_FALSE(ui.events.empty());
@@ -444,7 +444,7 @@ TEST_F(DesignListPage3DTest, ImportTakesEveryFamilyWithItsTorsionModulus) {
     WriteAll(QString::fromStdString(file), Table(c.family, "SI_system", c.body));
     chooser.answers = {file};
     chooser.filter = 2;
-    ASSERT_TRUE(m.BitBtn22Click(chooser));
+    ASSERT_TRUE(m.OpenDesignListFile(chooser));
     const TOntwerpOptie& d = job.DesignOption;
     ASSERT_EQ(d.DesignListCount, 1);
     EXPECT_EQ(m.Controls().designCount, "1");
@@ -475,7 +475,7 @@ TEST_F(DesignListPage3DTest, ImportTakesEveryFamilyWithItsTorsionModulus) {
                  "W 8x31\r\n9.13 110 37.1 0.536 27.5 9.27 530 30.4 14.1 8 8 0.285 0.435 0.4\r\n"));
   chooser.answers = {file};
   chooser.filter = 2;
-  ASSERT_TRUE(m.BitBtn22Click(chooser));
+  ASSERT_TRUE(m.OpenDesignListFile(chooser));
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{2907}));
   EXPECT_NEAR(job.DesignOption.DesignListProps3D[1].WpWeY, 30.4 / 27.5, 1e-12);
   EXPECT_NEAR(job.DesignOption.DesignListEC3Data.IFlangeThickness[1], 0.435 * 25.4, 1e-12);
@@ -491,7 +491,7 @@ TEST_F(DesignListPage3DTest, ABadTableChangesNothing) {
   WriteAll(QString::fromStdString(file), Table("IPE_SECTION", "SI_system", "IPE 80\r\n7.64 80.1 8.49\r\n"));
   chooser.answers = {file};
   chooser.filter = 2;
-  EXPECT_FALSE(m.BitBtn22Click(chooser));
+  EXPECT_FALSE(m.OpenDesignListFile(chooser));
   EXPECT_EQ(ui.events.size(), 1u);
   EXPECT_TRUE(job == before);
   EXPECT_EQ(m.DesignList().RowCount(), 5);
@@ -519,8 +519,8 @@ TEST_F(DesignListPage3DTest, TypingWritesTheEntryAndTheStoreReadsTheCountBox) {
   m.StoreDesignListGrid();
   EXPECT_EQ(job.DesignOption.DesignListProps3D[1].Area, 0.0);
   // The store takes the count of the box; the ratios stay.
-  m.MaskEdit1Enter();
-  m.MaskEdit1Change("2");
+  m.ShowDesignListCount();
+  m.TypeDesignListCount("2");
   m.StoreDesignListGrid();
   EXPECT_EQ(job.DesignOption.DesignListCount, 2);
   EXPECT_EQ(job.DesignOption.DesignListProps3D[2].WpWeY, 1.34);
@@ -528,9 +528,9 @@ TEST_F(DesignListPage3DTest, TypingWritesTheEntryAndTheStoreReadsTheCountBox) {
 
 TEST_F(DesignListPage3DTest, ACountTypedAndNotLeftCountsBeforeTheSpin) {
   BeamPropsWindow3D& m = Open(Frame(1));
-  m.MaskEdit1Enter();
-  m.MaskEdit1Change("7");
-  m.SpinButton1UpClick();
+  m.ShowDesignListCount();
+  m.TypeDesignListCount("7");
+  m.AddDesignListEntry();
   EXPECT_EQ(job.DesignOption.DesignListCount, 8);
   EXPECT_EQ(m.DesignList().RowCount(), 10);
 }
@@ -540,11 +540,11 @@ TEST_F(DesignListPage3DTest, EurocodeDataOfTheListUnlessElastic) {
   Job j = Frame(1);
   BeamPropsWindow3D& m = Open(std::move(j));
   m.Links().openEurocode3ForDesignList = [&opened] { ++opened; };
-  m.BitBtn26Click();
+  m.OpenDesignListCodeData();
   EXPECT_TRUE(m.CodeDataForDesignList);
   EXPECT_EQ(opened, 1);
   job.ElasticStressCheck = true;
-  m.BitBtn26Click();
+  m.OpenDesignListCodeData();
   EXPECT_EQ(opened, 1);
   m.SetRecalculation(true);
   EXPECT_TRUE(job.DesignOption.Recalculation);

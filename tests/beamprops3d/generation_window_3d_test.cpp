@@ -155,7 +155,7 @@ struct Fixture {
   bool Generate(const std::string& range) {
     window.range = range;
     ui.events.clear();
-    return window.BitBtn1Click();
+    return window.GenerateProperties();
   }
 
   ScopedSettings settingsScope;
@@ -388,14 +388,14 @@ TEST(GenerationWindow3D, LargeRangeIsWrittenWhole) {
 TEST(GenerationWindow3D, ImportDialogListLinesAndTheFolder) {
   Fixture f;
   OneFileChooser chooser;
-  EXPECT_FALSE(f.window.BitBtn4Click(chooser));  // cancelled: nothing changes
+  EXPECT_FALSE(f.window.LoadSectionFile(chooser));  // cancelled: nothing changes
   EXPECT_FALSE(f.window.StandardSectionLoaded());
   EXPECT_EQ(chooser.request.title, Text(1114));
   EXPECT_EQ(chooser.request.filter, Text(1113));
   EXPECT_TRUE(chooser.request.sectionPreview);
 
   chooser.answer = WriteTable("IPE.Section", "IPE_SECTION", "SI_system", kIpe200 + kHe200B);
-  EXPECT_TRUE(f.window.BitBtn4Click(chooser));
+  EXPECT_TRUE(f.window.LoadSectionFile(chooser));
   EXPECT_TRUE(f.window.StandardSectionLoaded());
   EXPECT_TRUE(f.job.BeamProps.EC3DataValid);
   EXPECT_EQ(f.settings.SectionsDirectory, Scratch().string() + "/");
@@ -551,7 +551,7 @@ TEST(GenerationWindow3D, Eurocode3DataOfTheChosenSectionOnly) {
   ASSERT_TRUE(o.window.LoadSectionTable(
       WriteTable("IPE.Section", "IPE_SECTION", "SI_system", kIpe200)));
   o.window.TakeSection(0);
-  o.window.BitBtn5Click();
+  o.window.ShowUserLibrary();
   EXPECT_FALSE(o.window.StandardSectionLoaded());
   EXPECT_FALSE(o.window.SteelGradesOffered());
   EXPECT_TRUE(o.Generate("1"));
@@ -563,27 +563,27 @@ TEST(GenerationWindow3D, Eurocode3DataOfTheChosenSectionOnly) {
 
 TEST(GenerationWindow3D, SourceButtonsAndTheWebAddress) {
   Fixture f(Beams(2, {false, 2}));
-  f.window.BitBtn6Click();
+  f.window.ShowPropertyCalculator();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{1120});
   f.ui.events.clear();
-  f.window.BitBtn5Click();
+  f.window.ShowUserLibrary();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{9024});
 
   // The web page: nothing opened without a setting; an http address opened.
   Fixture w;
   RecordingOpener opener;
-  w.window.BitBtn8Click(opener);
+  w.window.OpenSteelSectionsWebPage(opener);
   EXPECT_EQ(w.ui.TextNumbers(), std::vector<int>{1121});
   EXPECT_EQ(w.ui.events[0].kind, MessageKind::Error);
   EXPECT_TRUE(opener.opened.empty());
   w.store.WriteString("QUORV2.Instel/SteelSectionsWeb", "SteelSectionsWeb", "http://127.0.0.1:9/steel");
   w.ui.events.clear();
-  w.window.BitBtn8Click(opener);
+  w.window.OpenSteelSectionsWebPage(opener);
   EXPECT_TRUE(w.ui.events.empty());
   EXPECT_EQ(opener.opened, std::vector<std::string>{"http://127.0.0.1:9/steel"});
   EXPECT_TRUE(w.window.SteelGradeListsVisible());
   w.store.WriteString("QUORV2.Instel/SteelSectionsWeb", "SteelSectionsWeb", "file:///etc/passwd");
-  w.window.BitBtn8Click(opener);
+  w.window.OpenSteelSectionsWebPage(opener);
   EXPECT_EQ(opener.opened.size(), 1u);
 }
 

@@ -99,7 +99,7 @@ TEST_F(WarpingTypes3DTest, WithoutCodeDataEveryBeamIsUndeterminedAndCancelTakesI
   // back on beam 1 included.
   m.TypeGridMouseDown(6, 2);
   EXPECT_FALSE(m.Ticked(6, 2));
-  m.BitBtn2Click();
+  m.CancelChanges();
   EXPECT_TRUE(job == before);
 }
 
@@ -211,7 +211,7 @@ TEST_P(WarpingCheckTest, EachDimensionIsCheckedWithItsOwnText) {
   InputGrid& g = m.Grid(c.kind - 1);
   for (int col = 1; col < g.ColCount(); ++col) g.SetCell(col, 3, "5");
   g.SetCell(c.col, 3, "0");
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptSectionTypes());
   ASSERT_EQ(ui.TextNumbers(), std::vector<int>{c.textNo});
   EXPECT_EQ(ui.events[0].text, Text(703) + "2" + Text(c.textNo));
   EXPECT_EQ(ui.beeps, c.beep ? 1 : 0);
@@ -232,7 +232,7 @@ TEST_F(WarpingTypes3DTest, OkReportsOnlyTheFirstFailureAndKeepsWhatItRead) {
   EnterIOrH(1);
   m.Grid(GridIOrH).SetCell(1, 2, "abc");  // no number: 0
   m.TypeGridMouseDown(5, 3);              // beam 2 a U without height
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptSectionTypes());
   ASSERT_EQ(ui.TextNumbers(), std::vector<int>{3794});
   EXPECT_EQ(ui.events[0].text, Text(703) + "1" + Text(3794));
   EXPECT_EQ(ui.beeps, 1);
@@ -244,7 +244,7 @@ TEST_F(WarpingTypes3DTest, AValidOkSetsTheCodeDataFlagSoTheKindsSurviveTheJobFil
   EnterIOrH(1);
   m.Grid(GridIOrH).SetCell(5, 2, "0");  // a root radius of 0 passes
   m.Grid(GridIOrH).SetCell(1, 3, "999");  // beam 2 is no I or H: not read
-  EXPECT_TRUE(m.BitBtn1Click());
+  EXPECT_TRUE(m.AcceptSectionTypes());
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(job.BeamProps.EC3DataValid);
   EXPECT_EQ(job.BeamProps.EC3SectionDimensions.IWidth[1], 0.0);
@@ -263,7 +263,7 @@ TEST_F(WarpingTypes3DTest, AValidOkSetsTheCodeDataFlagSoTheKindsSurviveTheJobFil
 
   // Without any kind OK leaves the flag as it was.
   Open(Frame(2));
-  EXPECT_TRUE(model->BitBtn1Click());
+  EXPECT_TRUE(model->AcceptSectionTypes());
   EXPECT_FALSE(job.BeamProps.EC3DataValid);
 }
 
@@ -277,7 +277,7 @@ TEST_F(WarpingTypes3DTest, ALoadAfterAnOutsideChangeReplacesTheWorkingCopy) {
   EXPECT_EQ(m.Grid(GridIOrH).Cell(1, 3), "100.000");
   EXPECT_FALSE(m.Ticked(6, 3));
   m.TypeGridMouseDown(5, 3);
-  m.BitBtn2Click();
+  m.CancelChanges();
   EXPECT_TRUE(job.BeamProps.EC3SectionTypeFlags.IOrH[1]);
   EXPECT_FALSE(job.BeamProps.EC3SectionTypeFlags.UShape[1]);
   EXPECT_TRUE(job.BeamProps.EC3SectionTypeFlags.Undetermined[0]);

@@ -49,7 +49,7 @@ TEST_F(CodeDataWindows, NenWindowShowsDefaultsAndDecidesTheFlagByText) {
   const char* shown[] = {"0.720", "1.200", "1.150", "0.735", "0.035", "1.400", "2.500", "80.000", "45.000"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(m.Field(i), shown[i]) << i;
   m.SetField(0, "0.72");
-  ASSERT_TRUE(m.BitBtn1Click());
+  ASSERT_TRUE(m.AcceptConcreteFactors());
   EXPECT_FALSE(job.NenConcreteDefaultsInForce);
   EXPECT_EQ(job.NenConcreteConstants[0], 0.72);
   EXPECT_EQ(job.ShearReinforcementAngle, 80.0);
@@ -80,7 +80,7 @@ TEST_F(CodeDataWindows, NenOkRunsEveryCheckAndStoresNothingOnFailure) {
     ui.beeps = 0;
     const Job before = job;
     m.SetField(c.field, c.text);
-    const bool closed = m.BitBtn1Click();
+    const bool closed = m.AcceptConcreteFactors();
     EXPECT_EQ(ui.TextNumbers(), c.messages) << c.text;
     EXPECT_EQ(ui.beeps, static_cast<int>(c.messages.size())) << c.text;
     EXPECT_EQ(closed, c.messages.empty()) << c.text;
@@ -94,7 +94,7 @@ TEST_F(CodeDataWindows, NenOkRunsEveryCheckAndStoresNothingOnFailure) {
   ui.events.clear();
   m.SetField(7, "44");
   m.SetField(8, "61");
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptConcreteFactors());
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4191, 4192}));
 }
 
@@ -141,7 +141,7 @@ TEST_F(CodeDataWindows, EnWindowChecksInOrderWithoutBeep) {
     ui.beeps = 0;
     const Job before = job;
     m.SetField(c.field, c.text);
-    const bool closed = m.BitBtn1Click();
+    const bool closed = m.AcceptConcreteFactors();
     EXPECT_EQ(closed, c.message.empty()) << c.text;
     EXPECT_EQ(ui.beeps, 0);
     if (c.message.empty()) {
@@ -161,7 +161,7 @@ TEST_F(CodeDataWindows, EnWindowChecksInOrderWithoutBeep) {
   ui.events.clear();
   m.SetField(2, "-1");
   m.SetField(7, "70");
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptConcreteFactors());
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2984});
   // Letters never reach a field.
   EXPECT_EQ(m.SetField(0, "1.2a5x"), "1.25");
@@ -198,7 +198,7 @@ TEST_F(CodeDataWindows, Ec5OpeningDefaultsAndCancelGivesTheJobBack) {
   EXPECT_EQ(m.Grid(Eurocode5ExtraDataModel::Buckling).Cell(1, 3), "0.5000");
   EXPECT_EQ(m.Grid(Eurocode5ExtraDataModel::Buckling).Cell(8, 2), " 1.000");
   m.Click(Eurocode5ExtraDataModel::Buckling, 2, 2);  // by program on beam 1
-  m.BitBtn2Click();
+  m.CancelChanges();
   EXPECT_TRUE(job == before);
 }
 
@@ -208,7 +208,7 @@ TEST_F(CodeDataWindows, Ec5NewJobPassesAndANegativeLateralRatioStays) {
   {
     Eurocode5ExtraDataModel m(job, ui);
     m.FormCreate();
-    EXPECT_TRUE(m.BitBtn1Click());
+    EXPECT_TRUE(m.AcceptTimberData());
     EXPECT_TRUE(ui.events.empty());
     EXPECT_EQ(ui.beeps, 1);  // the window's own beep
   }
@@ -217,7 +217,7 @@ TEST_F(CodeDataWindows, Ec5NewJobPassesAndANegativeLateralRatioStays) {
   Eurocode5ExtraDataModel m(job, ui);
   m.FormCreate();
   EXPECT_EQ(job.Buckling2D.LateralBucklingRatio[0], -2.0);
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptTimberData());
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].text, Text(3845) + "1" + Text(3941));
 }
@@ -266,7 +266,7 @@ TEST_F(CodeDataWindows, Ec5ChoiceGridsKeepTheCompatibilityRule) {
   m.Click(M::Material, 5, 2);
   EXPECT_FALSE(kinds[0][4]);
   ui.events.clear();
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptTimberData());
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].text, Text(3935) + "1" + Text(3936));
   EXPECT_EQ(m.HintAt(M::Material, 2, 2), Text(3929) + "1.25");
@@ -345,7 +345,7 @@ TEST_F(CodeDataWindows, Ec5ThreeDLayoutKeepsTheLateralRatioHidden) {
   m.Grid(M::Buckling).SetCell(2, 2, "1.0");
   m.Grid(M::Buckling).SetCell(2, 3, "1.0");
   m.Grid(M::Buckling).EditorTextEdited(1, 2, "0");
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptTimberData());
   ASSERT_EQ(ui.events.size(), 2u);
   EXPECT_EQ(ui.events[0].text, Text(3845) + "2" + Text(3941));
   EXPECT_EQ(ui.events[1].text, Text(3845) + "1" + Text(3942));
@@ -375,7 +375,7 @@ TEST_F(CodeDataWindows, EulerDefaultsOkAndCancel) {
     for (int row : {2, 3, 4}) m.Press(M::InPlane, 2, row);
     EXPECT_TRUE(job.Buckling2D.BucklingRatioByProgram[2]);
     m.SetOutOfPlane(true);
-    m.BitBtn2Click();
+    m.CancelChanges();
   }
   EXPECT_TRUE(job == before);
   EXPECT_TRUE(CheckEulerBucklingData(job, ui));
@@ -386,15 +386,15 @@ TEST_F(CodeDataWindows, EulerDefaultsOkAndCancel) {
   M m(job, ui, false);
   m.FormCreate();
   EXPECT_EQ(job.Buckling2D.BucklingRatioIn[0], -1.0);
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptBucklingData());
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].text, Text(703) + "1" + Text(3790));
   EXPECT_EQ(ui.beeps, 2);  // the check's warning beep, then the window's
   m.Grid(M::InPlane).EditorTextEdited(1, 2, "0.7");
   ui.events.clear();
-  EXPECT_TRUE(m.BitBtn1Click());  // out of plane off: inertia 0 is fine
+  EXPECT_TRUE(m.AcceptBucklingData());  // out of plane off: inertia 0 is fine
   m.SetOutOfPlane(true);
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptBucklingData());
   EXPECT_EQ(ui.events.back().text, Text(703) + "1" + Text(3836));
 }
 
@@ -457,7 +457,7 @@ TEST_F(CodeDataWindows, TimberDesignListStopsAtTheFirstGapAndCancelRestores) {
     TimberDesignListModel empty(job, ui);
     empty.FormCreate();
     EXPECT_EQ(empty.Grid().RowCount(), 2);
-    EXPECT_TRUE(empty.BitBtn1Click());
+    EXPECT_TRUE(empty.AcceptTimberInertias());
   }
   job.DesignOption.DesignListCount = 3;
   job.Buckling2D.DesignListTimberInertia[1] = {1.0, 2.0, 3.0};
@@ -468,12 +468,12 @@ TEST_F(CodeDataWindows, TimberDesignListStopsAtTheFirstGapAndCancelRestores) {
   m.Grid().EditorTextEdited(1, 2, "5");
   m.Grid().EditorTextEdited(2, 3, "0");
   m.Grid().EditorTextEdited(1, 4, "0");
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptTimberInertias());
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].text, Text(1271) + "2" + Text(1273));
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(job.Buckling2D.DesignListTimberInertia[1][0], 5.0);  // read so far: kept
-  m.BitBtn2Click();
+  m.CancelChanges();
   EXPECT_EQ(job.Buckling2D.DesignListTimberInertia, before);
   m.Grid().EditorTextEdited(1, 2, "7e-4");
   m.Equal(1);

@@ -62,7 +62,7 @@ TEST(Eurocode3ExtraData, LoadTable) {
     m.FormCreate();
     EXPECT_EQ(m.Grid(GridType).RowCount(), 2);
     m.SetGamma(0, "-1");
-    EXPECT_FALSE(m.BitBtn1Click());
+    EXPECT_FALSE(m.AcceptEurocode3Data());
     EXPECT_TRUE(Has(ui, 3787));
   }
   {  // Ratio 0 shown and stored 0.5; factor 0 its default; method 0 is Annex B.
@@ -81,7 +81,7 @@ TEST(Eurocode3ExtraData, LoadTable) {
     EXPECT_EQ(m.Controls().interaction, 2);
     EXPECT_EQ(job.Buckling2D.InteractionFactorMethod, 2);
     EXPECT_EQ(m.Controls().page, GridIOrH);
-    EXPECT_FALSE(m.BitBtn1Click());  // the negative factor stays and fails
+    EXPECT_FALSE(m.AcceptEurocode3Data());  // the negative factor stays and fails
     EXPECT_TRUE(Has(ui, 3788) || Has(ui, 3787) || Has(ui, 3789));
     EXPECT_EQ(job.BeamProps.GammaM1, -1.0);
   }
@@ -130,7 +130,7 @@ TEST(Eurocode3ExtraData, TorsionalBoxAndOutOfPlaneByLanguageAndMode) {
     m.FormCreate();
     EXPECT_FALSE(m.Controls().torsionalBoxVisible);
     EXPECT_TRUE(job.BeamProps.TorsionalBucklingIncluded);
-    EXPECT_TRUE(m.BitBtn1Click());
+    EXPECT_TRUE(m.AcceptEurocode3Data());
     EXPECT_TRUE(job.BeamProps.TorsionalBucklingIncluded);
     EXPECT_TRUE(job.BeamProps.EC3DataValid);
   }
@@ -143,7 +143,7 @@ TEST(Eurocode3ExtraData, TorsionalBoxAndOutOfPlaneByLanguageAndMode) {
     m.FormCreate();
     EXPECT_TRUE(m.Controls().torsionalBoxVisible);
     m.SetTorsionalBox(false);
-    EXPECT_TRUE(m.BitBtn1Click());
+    EXPECT_TRUE(m.AcceptEurocode3Data());
     EXPECT_FALSE(job.BeamProps.TorsionalBucklingIncluded);
   }
   {  // 3D: OK clears out-of-plane buckling; "Ys" and "Ym" in U columns 6 and 7.
@@ -157,7 +157,7 @@ TEST(Eurocode3ExtraData, TorsionalBoxAndOutOfPlaneByLanguageAndMode) {
     EXPECT_EQ(m.Grid(GridU).ColCount(), 8);
     EXPECT_EQ(m.Grid(GridU).Cell(6, 2), "21.500");
     EXPECT_EQ(m.Grid(GridIOrH).ColCount(), 6);
-    EXPECT_TRUE(m.BitBtn1Click());
+    EXPECT_TRUE(m.AcceptEurocode3Data());
     EXPECT_FALSE(job.Buckling2D.BucklingOutOfPlane);
   }
 }
@@ -170,7 +170,7 @@ TEST(Eurocode3ExtraData, OkStoresAndChecksCancelRestores) {
     m.FormCreate();
     m.Grid(GridIOrH).SetCell(1, 3, "0");
     m.Grid(GridIOrH).SetCell(2, 2, "220");
-    EXPECT_FALSE(m.BitBtn1Click());
+    EXPECT_FALSE(m.AcceptEurocode3Data());
     ASSERT_FALSE(ui.events.empty());
     EXPECT_NE(ui.events[0].text.find("For beam no. 2 the width of the I or H section"), std::string::npos);
     EXPECT_EQ(job.BeamProps.EC3SectionDimensions.IHeight[0], 220.0);
@@ -187,7 +187,7 @@ TEST(Eurocode3ExtraData, OkStoresAndChecksCancelRestores) {
     EXPECT_FALSE(job.BeamProps.EC3SectionTypeFlags.RectangularSolid[0]);
     m.Grid(GridRectSolid).SetCell(1, 2, "100");
     m.Grid(GridRectSolid).SetCell(2, 2, "200");
-    EXPECT_TRUE(m.BitBtn1Click());
+    EXPECT_TRUE(m.AcceptEurocode3Data());
     EXPECT_TRUE(job.BeamProps.EC3SectionTypeFlags.RectangularSolid[0]);
     EXPECT_EQ(job.BeamProps.EC3SectionDimensions.RectWidth[0], 100.0);
   }
@@ -205,7 +205,7 @@ TEST(Eurocode3ExtraData, OkStoresAndChecksCancelRestores) {
     m.TypeCopy(5);
     m.Grid(GridBuckling).SetCell(1, 2, "0.7");
     m.Undo(GridBuckling);
-    m.BitBtn2Click();
+    m.CancelChanges();
     EXPECT_TRUE(job == before);
   }
   {  // Design list: I or H widths back; the C-shaped texts.
@@ -229,11 +229,11 @@ TEST(Eurocode3ExtraData, OkStoresAndChecksCancelRestores) {
     EXPECT_EQ(m.Grid(GridType).Cell(0, 0), Text(1267));
     EXPECT_EQ(m.Controls().page, GridU);
     m.TypeGridClick(1, 3);
-    EXPECT_FALSE(m.BitBtn1Click());
+    EXPECT_FALSE(m.AcceptEurocode3Data());
     // A C-shaped text of the design list for the channel without height.
     EXPECT_TRUE(Has(ui, 3808) || Has(ui, 3809) || Has(ui, 3810) || Has(ui, 3811));
     m.Grid(GridIOrH).SetCell(1, 3, "55");
-    m.BitBtn2Click();
+    m.CancelChanges();
     EXPECT_TRUE(job.DesignOption == before.DesignOption);
   }
 }
@@ -322,8 +322,8 @@ struct Pages : PropertyPages {
   int designListRebuilds = 0;
   int Page() const override { return page; }
   void SetPage(int p) override { page = p; }
-  void TabbedNotebook1Click() override { refreshed.push_back(page); }
-  void StringGrid9Enter() override { ++designListRebuilds; }
+  void ApplyPageRules() override { refreshed.push_back(page); }
+  void RefreshDesignListGrid() override { ++designListRebuilds; }
 };
 
 TEST(Eurocode3ExtraData, StrongAxisChange) {
@@ -371,7 +371,7 @@ TEST(Eurocode3ExtraData, StrongAxisChange) {
   // keeps what the open beam-properties window wrote to the same row since.
   job.BeamProps.PropertyRows[0][PropEModulus] = 123.0;
   job.BeamProps.PropertyRows[0][PropDensity] = 7.85;
-  m.BitBtn2Click();
+  m.CancelChanges();
   Job expected = before;
   expected.BeamProps.PropertyRows[0][PropEModulus] = 123.0;
   expected.BeamProps.PropertyRows[0][PropDensity] = 7.85;
@@ -425,7 +425,7 @@ TEST(OutOfPlaneList, OkStopsAtTheFirstValueNotAboveZero) {
   m.Grid().SetCell(1, 2, "2.0E-5");
   m.Grid().SetCell(1, 3, "0");
   m.Grid().SetCell(1, 4, "3.0E-5");
-  EXPECT_FALSE(m.BitBtn1Click());
+  EXPECT_FALSE(m.AcceptOutOfPlaneInertias());
   const auto& list = job.DesignOption.DesignListProps2D;
   EXPECT_EQ(list[1].InertiaOutOfPlane, 2.0e-5);
   EXPECT_EQ(list[2].InertiaOutOfPlane, 7e-5);
@@ -442,7 +442,7 @@ TEST(OutOfPlaneList, OkStopsAtTheFirstValueNotAboveZero) {
   OutOfPlaneListModel none(empty, ui);
   none.FormCreate();
   EXPECT_EQ(none.Grid().RowCount(), 2);
-  EXPECT_TRUE(none.BitBtn1Click());
+  EXPECT_TRUE(none.AcceptOutOfPlaneInertias());
 }
 
 TEST(OutOfPlaneList, UnitRows) {

@@ -17,12 +17,12 @@
 
 namespace quorv {
 
-QPointer<TForm50> Form50;
+QPointer<BeamDataCopyWindow> beamDataCopy;
 
 namespace {
 
 // The copy window becomes a child of the document area the owner sits in.
-void ShowAsChild(TForm50* form, QWidget* owner) {
+void ShowAsChild(BeamDataCopyWindow* form, QWidget* owner) {
   QMdiArea* area = nullptr;
   for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget())
     area = qobject_cast<QMdiArea*>(w);
@@ -40,7 +40,7 @@ void ShowAsChild(TForm50* form, QWidget* owner) {
 
 }  // namespace
 
-TForm50::TForm50(Job& job, UserInterface& ui, QWidget* owner)
+BeamDataCopyWindow::BeamDataCopyWindow(Job& job, UserInterface& ui, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(job, ui) {
   setObjectName("Form50");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -79,14 +79,14 @@ TForm50::TForm50(Job& job, UserInterface& ui, QWidget* owner)
   layout->addWidget(BitBtn2, 3, 1);
   // The user's choice only: filling the box must not warn.
   connect(ComboBox1, &QComboBox::textActivated, this,
-          [this](const QString& t) { model_.ComboBox1Change(t.toStdString()); });
+          [this](const QString& t) { model_.ChooseSourceBeam(t.toStdString()); });
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
-          [this](const QString& t) { model_.ComboBox1Change(t.toStdString()); });
+          [this](const QString& t) { model_.ChooseSourceBeam(t.toStdString()); });
   connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString filtered = Q(model_.Edit2Change(t.toStdString()));
+    const QString filtered = Q(model_.FilterTargetBeams(t.toStdString()));
     if (filtered != t) Edit2->setText(filtered);
   });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { CopyBeamProperties(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] {
     if (QWidget* w = parentWidget(); qobject_cast<QMdiSubWindow*>(w) != nullptr)
       w->close();
@@ -95,22 +95,22 @@ TForm50::TForm50(Job& job, UserInterface& ui, QWidget* owner)
   });
 }
 
-TForm50::~TForm50() {
-  if (Form50 == this) Form50 = nullptr;
+BeamDataCopyWindow::~BeamDataCopyWindow() {
+  if (beamDataCopy == this) beamDataCopy = nullptr;
 }
 
-void TForm50::BitBtn1Click() {
+void BeamDataCopyWindow::CopyBeamProperties() {
   model_.TargetText = Edit2->text().toStdString();
   BitBtn1->setFocus();
-  model_.BitBtn1Click();
+  model_.CopyBeamProperties();
 }
 
 void OpenCopyWindow(Job& job, UserInterface& ui, QWidget* owner,
                     std::function<void(std::int32_t beam)> targetCopied,
                     std::function<void()> copyDone) {
-  if (Form50 || !owner) return;
-  auto* form = new TForm50(job, ui, owner);
-  Form50 = form;
+  if (beamDataCopy || !owner) return;
+  auto* form = new BeamDataCopyWindow(job, ui, owner);
+  beamDataCopy = form;
   form->Model().onTargetCopied = std::move(targetCopied);
   form->Model().onCopyDone = std::move(copyDone);
   ShowAsChild(form, owner);
@@ -118,15 +118,15 @@ void OpenCopyWindow(Job& job, UserInterface& ui, QWidget* owner,
 
 void OpenCopyWindow2D(Job& job, UserInterface& ui) {
   OpenCopyWindow(
-      job, ui, Form12,
+      job, ui, beamProperties2D,
       [](std::int32_t t) {
-        if (Form12) Form12->Model().RefreshCopiedBeam(t);
+        if (beamProperties2D) beamProperties2D->Model().RefreshCopiedBeam(t);
       },
       [] {
-        if (!Form12) return;
-        Form12->Model().StringGrid1Enter();
-        Form12->TabbedNotebook1Click();
-        Form12->update();
+        if (!beamProperties2D) return;
+        beamProperties2D->Model().RefreshGeneralGrid();
+        beamProperties2D->ApplyPageRules();
+        beamProperties2D->update();
       });
 }
 

@@ -1,4 +1,4 @@
-// The copy window (TForm50): copies all data of one beam to a list of beams,
+// The copy window (BeamDataCopyWindow): copies all data of one beam to a list of beams,
 // opened from the 2D or the 3D beam-properties window and owned by it. A
 // child window of the main window with a fixed border.
 #pragma once
@@ -16,15 +16,15 @@ namespace quorv {
 struct Job;
 class UserInterface;
 
-class TForm50 : public QWidget {
+class BeamDataCopyWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TForm50(Job& job, UserInterface& ui, QWidget* owner);
-  ~TForm50() override;
+  BeamDataCopyWindow(Job& job, UserInterface& ui, QWidget* owner);
+  ~BeamDataCopyWindow() override;
 
   BeamCopyWindow& Model() { return model_; }
-  void BitBtn1Click();  // Copying
+  void CopyBeamProperties();  // Copying
 
   QComboBox* ComboBox1 = nullptr;
   QLineEdit* Edit2 = nullptr;
@@ -35,7 +35,7 @@ class TForm50 : public QWidget {
   BeamCopyWindow model_;
 };
 
-extern QPointer<TForm50> Form50;
+extern QPointer<BeamDataCopyWindow> beamDataCopy;
 
 // Opens the copy window owned by `owner` when no copy window is open:
 // `targetCopied` after each beam written, `copyDone` after the copying.

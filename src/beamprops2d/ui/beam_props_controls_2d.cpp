@@ -36,7 +36,8 @@ namespace {
 // while a cell editor has the focus; the presses are kept from the editors.
 class PageUndoKeys : public QObject {
  public:
-  PageUndoKeys(TForm12* form, std::function<void(char)> act) : QObject(form), form_(form), act_(std::move(act)) {}
+  PageUndoKeys(BeamPropertiesWindow2D* form, std::function<void(char)> act)
+      : QObject(form), form_(form), act_(std::move(act)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -55,7 +56,7 @@ class PageUndoKeys : public QObject {
   }
 
  private:
-  TForm12* form_;
+  BeamPropertiesWindow2D* form_;
   std::function<void(char)> act_;
 };
 
@@ -107,7 +108,7 @@ void AddToButtonRow(QWidget* grid, QWidget* w) {
 
 }  // namespace
 
-void TForm12::WirePageControls() {
+void BeamPropertiesWindow2D::WirePageControls() {
   BeamPropsWindow& m = model_;
   auto after = [this](int page) {
     Sync();
@@ -115,44 +116,44 @@ void TForm12::WirePageControls() {
   };
   // ---- Option boxes: the user's clicks run the boxes' handlers.
   connect(stressBox_, &QCheckBox::clicked, this, [this, &m](bool on) {
-    m.CheckBox1Click(on);
+    m.ApplyStressCalculation(on);
     Sync();
   });
   connect(reinforcementBox_, &QCheckBox::clicked, this, [this, &m](bool on) {
-    m.CheckBox2Click(on);
+    m.ApplyReinforcementCalculation(on);
     Sync();
   });
   connect(selfWeightBox_, &QCheckBox::clicked, this, [this, &m](bool on) {
-    m.CheckBox3Click(on);
+    m.ApplySelfWeight(on);
     Sync();
   });
   for (QCheckBox* b : {plasticBox_, normalForceBox_, connectionsOnlyBox_}) b->setEnabled(true);
   connect(plasticBox_, &QCheckBox::clicked, this, [this, &m](bool on) {
-    m.CheckBox4Click(on);
+    m.ApplyPlasticHinges(on);
     Sync();
   });
   connect(normalForceBox_, &QCheckBox::clicked, this, [after, &m](bool on) {
-    m.CheckBox5Click(on);
+    m.ApplyNormalForceDependence(on);
     after(PagePlastic);
   });
   connect(connectionsOnlyBox_, &QCheckBox::clicked, this, [this, &m](bool on) {
-    m.CheckBox6Click(on);
+    m.ApplyHingesAtNodesOnly(on);
     Sync();
   });
   connect(shiftedBox_, &QCheckBox::clicked, this, [this, &m](bool on) {
-    m.CheckBox11Click(on);
+    m.ApplyShiftedMomentLines(on);
     Sync();
   });
   connect(codeGroup_, &QButtonGroup::idClicked, this, [after, &m](int id) {
-    m.RadioGroup2Click(id);
+    m.ChooseConcreteCode(id);
     after(PageReinforcement);
   });
   connect(gravityEdit_, &QLineEdit::textEdited, this, [this, &m](const QString& t) {
-    const QString filtered = Q(m.Edit1Change(t.toStdString()));
+    const QString filtered = Q(m.FilterGravityAngle(t.toStdString()));
     if (filtered != t) gravityEdit_->setText(filtered);
   });
   connect(materialFactors_, &QPushButton::clicked, this, [this, &m] {
-    m.BitBtn19Click();
+    m.OpenConcreteFactors();
     Sync();
   });
 
@@ -178,7 +179,7 @@ void TForm12::WirePageControls() {
   prismaticEqual_->setToolTip(TextQ(438));
   strips_[PageGeneral]->Add(prismaticEqual_, 6);
   connect(prismaticEqual_, &QPushButton::clicked, this, [after, &m] {
-    m.Button27Click();
+    m.EqualizePrismaticColumn();
     after(PageGeneral);
   });
   widthEqual_->setEnabled(true);
@@ -277,7 +278,7 @@ void TForm12::WirePageControls() {
   m.onOpenCopyWindow = [this] { OpenCopyWindow2D(job_, ui_); };
   if (auto* b = findChild<QPushButton*>("BitBtn30")) {
     b->setEnabled(true);
-    connect(b, &QPushButton::clicked, this, [&m] { m.BitBtn24Click(); });
+    connect(b, &QPushButton::clicked, this, [&m] { m.OpenBeamCopyWindow(); });
   }
   m.onOpenGenerator = [this](int page) {
     const PageGeneratorKind kind = page == PageStresses ? PageGeneratorKind::SectionModulus
@@ -286,9 +287,9 @@ void TForm12::WirePageControls() {
     OpenPageGenerator(kind, job_, ui_, *this);
   };
   const std::pair<const char*, void (BeamPropsWindow::*)()> generators[] = {
-      {"BitBtn5", &BeamPropsWindow::BitBtn5Click},
-      {"BitBtn6", &BeamPropsWindow::BitBtn7Click},
-      {"BitBtn7", &BeamPropsWindow::BitBtn13Click}};
+      {"BitBtn5", &BeamPropsWindow::OpenStressGenerator},
+      {"BitBtn6", &BeamPropsWindow::OpenShearGenerator},
+      {"BitBtn7", &BeamPropsWindow::OpenReinforcementGenerator}};
   for (const auto& [name, handler] : generators)
     if (auto* b = findChild<QPushButton*>(name)) {
       b->setEnabled(m.Controls().generationEnabled);
@@ -368,13 +369,13 @@ void TForm12::WirePageControls() {
     box->hide();
   }
   connect(valueList2_, &QComboBox::textActivated, this, [this, &m](const QString& t) {
-    m.ComboBox2Change(t.toStdString());
-    m.ComboBox2Exit();
+    m.ChooseStressValue(t.toStdString());
+    m.StoreStressValue();
     views_[PageStresses]->viewport()->update();
   });
   connect(valueList1_, &QComboBox::textActivated, this, [this, &m](const QString& t) {
-    m.ComboBox1Change(t.toStdString());
-    m.ComboBox1Exit();
+    m.ChooseGradeValue(t.toStdString());
+    m.StoreGradeValue();
     views_[PageReinforcement]->viewport()->update();
   });
   for (int page : {PageStresses, PageReinforcement})
@@ -402,7 +403,7 @@ void TForm12::WirePageControls() {
   timer8->setObjectName("Timer8");
   timer8->setInterval(250);
   connect(timer8, &QTimer::timeout, this, [this, &m] {
-    m.Timer8Timer();
+    m.BlinkGenerationButton();
     if (generationButton_ == nullptr) return;
     QPalette p = generationButton_->palette();
     p.setColor(QPalette::ButtonText, m.GenerationButtonRed() ? Qt::red : Qt::blue);
@@ -413,7 +414,7 @@ void TForm12::WirePageControls() {
 
 // The value lists lie over the cell the model placed them on, one pixel
 // larger each way; leaving one stores its value.
-void TForm12::SyncValueLists() {
+void BeamPropertiesWindow2D::SyncValueLists() {
   struct Entry {
     QComboBox* box;
     int page;
@@ -435,7 +436,7 @@ void TForm12::SyncValueLists() {
 
 namespace quorv {
 
-void TForm12::SyncPageButtons() {
+void BeamPropertiesWindow2D::SyncPageButtons() {
   for (int page : {PageStresses, PageDesignList, PageShear, PageReinforcement, PagePlastic}) {
     const auto p = static_cast<std::size_t>(page);
     const UndoHistory& undo = model_.PageGrid(page).Undo();

@@ -46,58 +46,58 @@
 
 namespace quorv {
 
-QPointer<TForm12> Form12;
+QPointer<BeamPropertiesWindow2D> beamProperties2D;
 
 namespace {
 
 constexpr const char* MenuItem = "Staafeigenschappen1";
 
 // The open window's pages, for the Eurocode 3 window's strong-axis change.
-class Form12Pages : public PropertyPages {
+class BeamPropertiesPages2D : public PropertyPages {
  public:
-  int Page() const override { return Form12 ? Form12->Model().Page() : 0; }
+  int Page() const override { return beamProperties2D ? beamProperties2D->Model().Page() : 0; }
   void SetPage(int page) override {
-    if (Form12) Form12->SetPage(page);
+    if (beamProperties2D) beamProperties2D->SetPage(page);
   }
-  void TabbedNotebook1Click() override {
-    if (Form12) Form12->TabbedNotebook1Click();
+  void ApplyPageRules() override {
+    if (beamProperties2D) beamProperties2D->ApplyPageRules();
   }
-  void StringGrid9Enter() override {
-    if (Form12) {
-      Form12->Model().StringGrid9Enter();
-      Form12->Sync();
+  void RefreshDesignListGrid() override {
+    if (beamProperties2D) {
+      beamProperties2D->Model().RefreshDesignListGrid();
+      beamProperties2D->Sync();
     }
   }
 };
 
-class Form12Central : public CentralBeamProps2D {
+class BeamPropertiesCentral2D : public CentralBeamProps2D {
  public:
-  bool IsOpen() const override { return !Form12.isNull(); }
-  PropertyPages* Pages() override { return Form12 ? &pages_ : nullptr; }
+  bool IsOpen() const override { return !beamProperties2D.isNull(); }
+  PropertyPages* Pages() override { return beamProperties2D ? &pages_ : nullptr; }
   bool CodeDataForDesignList() const override {
-    return Form12 && Form12->Model().CodeDataForDesignList;
+    return beamProperties2D && beamProperties2D->Model().CodeDataForDesignList;
   }
   void OpenStandardSections(Job& job, UserInterface& ui, GenerationRefresh& refresh,
                             QWidget* owner) override {
-    if (Form12) OpenGenerationWindow(job, ui, *Form12, refresh, owner, true);
+    if (beamProperties2D) OpenGenerationWindow(job, ui, *beamProperties2D, refresh, owner, true);
   }
   void StoreGrids() override {
-    if (!Form12) return;
-    Form12->Model().BitBtn4Click();
-    Form12->TabbedNotebook1Click();
+    if (!beamProperties2D) return;
+    beamProperties2D->Model().StoreGeneralGrid();
+    beamProperties2D->ApplyPageRules();
   }
   void ShowBeamAgain(const Job& job, int beam) override {
-    if (!Form12) return;
-    BeamPropsWindow& model = Form12->Model();
+    if (!beamProperties2D) return;
+    BeamPropsWindow& model = beamProperties2D->Model();
     for (int t = beam > 0 ? beam : 1; t <= (beam > 0 ? beam : job.BeamCount); ++t)
       model.RefreshCopiedBeam(t);
-    model.StringGrid1Enter();
-    Form12->TabbedNotebook1Click();
-    Form12->update();
+    model.RefreshGeneralGrid();
+    beamProperties2D->ApplyPageRules();
+    beamProperties2D->update();
   }
 
  private:
-  Form12Pages pages_;
+  BeamPropertiesPages2D pages_;
 };
 
 // The code-data windows, when their room installed them.
@@ -162,10 +162,11 @@ void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> si
 
 }  // namespace
 
-TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 SpreadsheetLink& link, QWidget* parent)
+BeamPropertiesWindow2D::BeamPropertiesWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                                               InputWindowHost& host, SpreadsheetLink& link,
+                                               QWidget* parent)
     : InputWindow(job, state, ui, host, parent),
-      owned_(std::make_unique<Form12OwnedWindows>(CodeDataWindowsOf(job, ui, this))),
+      owned_(std::make_unique<BeamPropertiesOwnedWindows2D>(CodeDataWindowsOf(job, ui, this))),
       link_(link),
       model_(job, ui, *owned_, &link) {
   setObjectName("Form12");
@@ -184,7 +185,7 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   timer7_->setInterval(1000);
   connect(timer7_, &QTimer::timeout, this, [this] {
     timer7_->setInterval(500);
-    model_.Timer7Timer();
+    model_.BlinkBucklingBox();
     ShowBlink();
   });
   timer7_->start();
@@ -193,7 +194,7 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   timer5_->setObjectName("Timer5");
   timer5_->setInterval(250);
   connect(timer5_, &QTimer::timeout, this, [this] {
-    model_.Timer5Timer();
+    model_.BlinkCountArrows();
     ShowBlink();
   });
   timer5_->start();
@@ -201,7 +202,7 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   timer6_->setObjectName("Timer6");
   timer6_->setInterval(500);
   connect(timer6_, &QTimer::timeout, this, [this] {
-    model_.Timer6Timer();
+    model_.BlinkDesignBox();
     ShowBlink();
   });
   timer6_->start();
@@ -209,14 +210,14 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   Sync();
 }
 
-bool TForm12::eventFilter(QObject* watched, QEvent* event) {
+bool BeamPropertiesWindow2D::eventFilter(QObject* watched, QEvent* event) {
   if (watched == designCount_ && DesignListCountEvent(designCount_, event, model_, [this] { Sync(); }))
     return true;
   return InputWindow::eventFilter(watched, event);
 }
 
-TForm12::~TForm12() {
-  if (Form12 == this) Form12 = nullptr;
+BeamPropertiesWindow2D::~BeamPropertiesWindow2D() {
+  if (beamProperties2D == this) beamProperties2D = nullptr;
   // The grids show the model's cells: every one of them, the beam grid of
   // the design-list page too, goes before the model does, as in the 3D window.
   DeleteGridViews(this);
@@ -224,12 +225,12 @@ TForm12::~TForm12() {
   adjustableView_ = nullptr;
 }
 
-void TForm12::WireGrid(InputGridView* view) {
+void BeamPropertiesWindow2D::WireGrid(InputGridView* view) {
   view->onUndoKey = [this] { UndoButtonClick(); };
   view->onRedoKey = [this] { RedoButtonClick(); };
 }
 
-void TForm12::BuildPages() {
+void BeamPropertiesWindow2D::BuildPages() {
   notebook_ = new QTabWidget(this);
   notebook_->setObjectName("TabbedNotebook1");
   auto page = [this](int helpNo) {
@@ -250,7 +251,7 @@ void TForm12::BuildPages() {
   auto* g1 = grid(model_.General(), "StringGrid1", 782);
   views_[PageGeneral] = g1;
   g1->onEnter = [this] {
-    model_.StringGrid1Enter();
+    model_.RefreshGeneralGrid();
     Sync();
   };
   g1->setItemDelegateForColumn(6, new CheckMarkDelegate(g1, 2, [this](int row) {
@@ -258,7 +259,7 @@ void TForm12::BuildPages() {
     return static_cast<std::size_t>(row - 1) < p.size() && p[static_cast<std::size_t>(row - 1)];
   }));
   MakeUndoRedoButtons(model_.General(), [this] {
-    model_.TabbedNotebook1Click();
+    model_.ApplyPageRules();
     Sync();
   });
   gravityPanel_ = new QGroupBox(general);
@@ -349,7 +350,7 @@ void TForm12::BuildPages() {
     Sync();
   });
   codeDataButton_ = NamedButton(stresses, QString(), "BitBtn25");
-  connect(codeDataButton_, &QPushButton::clicked, this, [this] { model_.BitBtn25Click(); });
+  connect(codeDataButton_, &QPushButton::clicked, this, [this] { model_.OpenCodeDataWindow(); });
   codeDataLabel_ = new QLabel(stresses);
   codeDataLabel_->setObjectName("Label26");
   eurocodePicture_ = new QLabel(QStringLiteral("EN 1993-1-1 / EN 1995-1-1"), stresses);
@@ -358,7 +359,7 @@ void TForm12::BuildPages() {
   eurocodePicture_->setAlignment(Qt::AlignCenter);
   ratioEqual_ = NamedButton(stresses, TextQ(437), "Button26");
   ratioEqual_->setToolTip(TextQ(438));
-  connect(ratioEqual_, &QPushButton::clicked, this, [this] { model_.Button26Click(); });
+  connect(ratioEqual_, &QPushButton::clicked, this, [this] { model_.EqualizeRatioColumn(); });
   stressesNote_ = Label(stresses, 822, "Label27");
   stressesNote_->setWordWrap(true);
   auto* stressGeneration = NamedButton(stresses, TextQ(429), "BitBtn5");
@@ -375,7 +376,7 @@ void TForm12::BuildPages() {
   auto* g9 = grid(model_.DesignList(), "StringGrid9", 0);
   views_[PageDesignList] = g9;
   g9->onEnter = [this] {
-    model_.StringGrid9Enter();
+    model_.RefreshDesignListGrid();
     Sync();
   };
   g9->setItemDelegateForColumn(7, new CheckMarkDelegate(g9, 2, [this](int row) { return model_.DesignListActive(row); }));
@@ -386,7 +387,7 @@ void TForm12::BuildPages() {
     return std::optional<QString>(QString::fromStdString(model_.DesignListHint(col, row)));
   };
   connect(g9, &QTableWidget::cellPressed, this, [this, g9](int row, int col) {
-    model_.StringGrid9MouseDown(col, row);
+    model_.PressDesignListCell(col, row);
     g9->viewport()->update();
   });
   adjustableView_->cellHint = [this](int, int row) -> std::optional<QString> {
@@ -395,7 +396,7 @@ void TForm12::BuildPages() {
     return QString::fromStdString(hint);
   };
   connect(adjustableView_, &QTableWidget::cellPressed, this, [this](int row, int col) {
-    model_.StringGrid10MouseDown(col, row);
+    model_.PressAdjustableCell(col, row);
     adjustableView_->viewport()->update();
   });
   model_.onMarkBeam = [this](int b) {
@@ -406,11 +407,13 @@ void TForm12::BuildPages() {
   smallerTooBox_ = Box(design, 836, "CheckBox8", 837);
   recalcBox_ = Box(design, 853, "CheckBox10");
   connect(designOnBox_, &QCheckBox::clicked, this, [this](bool on) {
-    model_.CheckBox7Click(on);
+    model_.ApplyDesignOption(on);
     Sync();
   });
-  connect(smallerTooBox_, &QCheckBox::clicked, this, [this](bool on) { model_.CheckBox8Click(on); });
-  connect(recalcBox_, &QCheckBox::clicked, this, [this](bool on) { model_.CheckBox10Click(on); });
+  connect(smallerTooBox_, &QCheckBox::clicked, this,
+          [this](bool on) { model_.ApplySmallerBeamsToo(on); });
+  connect(recalcBox_, &QCheckBox::clicked, this,
+          [this](bool on) { model_.ApplyRecalculation(on); });
   designCount_ = new QLineEdit(design);
   designCount_->setObjectName("MaskEdit1");
   designCount_->installEventFilter(this);
@@ -438,27 +441,29 @@ void TForm12::BuildPages() {
       arrows->addWidget(b);
     }
     connect(left, &QPushButton::clicked, this, [this] {
-      model_.UpDown5Click(false);
+      model_.CopyModulusColumn(false);
       views_[PageDesignList]->RefreshAll();
     });
     connect(right, &QPushButton::clicked, this, [this] {
-      model_.UpDown5Click(true);
+      model_.CopyModulusColumn(true);
       views_[PageDesignList]->RefreshAll();
     });
   }
   extraData_ = NamedButton(design, QString(), "BitBtn22", true);
-  connect(extraData_, &QPushButton::clicked, this, [this] { model_.BitBtn26Click(); });
+  connect(extraData_, &QPushButton::clicked, this, [this] { model_.OpenDesignListCodeData(); });
   auto* library = NamedButton(design, TextQ(829), "BitBtn21");
   library->setToolTip(TextQ(830));
   connect(library, &QPushButton::clicked, this, [this] { OpenDesignListSelection(false, this, ui_); });
   // The selection window copies into this window's design list.
   SectionLibraryHooks& links = SectionLibraryLinks();
-  links.beamProps2D.grid = []() -> InputGrid* { return Form12 ? &Form12->Model().DesignList() : nullptr; };
+  links.beamProps2D.grid = []() -> InputGrid* {
+    return beamProperties2D ? &beamProperties2D->Model().DesignList() : nullptr;
+  };
   links.beamProps2D.afterCopy = [] {
-    if (!Form12) return;
-    Form12->Model().MaskEdit1Enter();
-    Form12->Grid(PageDesignList)->RefreshAll();
-    Form12->Sync();
+    if (!beamProperties2D) return;
+    beamProperties2D->Model().ShowDesignListCount();
+    beamProperties2D->Grid(PageDesignList)->RefreshAll();
+    beamProperties2D->Sync();
   };
   auto* openList = NamedButton(design, QStringLiteral("..."), "BitBtn23", true);
   openList->setToolTip(TextQ(833));
@@ -468,8 +473,8 @@ void TForm12::BuildPages() {
     QtFileChooser chooser(ui_, this);
     if (!OpenDesignListCommand(chooser, job_, ui_, AppSettings().SectionsDirectory)) return;
     // The count box shows the loaded count; every beam is adjustable now.
-    model_.MaskEdit1Enter();
-    model_.StringGrid9Enter();
+    model_.ShowDesignListCount();
+    model_.RefreshDesignListGrid();
     adjustableView_->viewport()->update();
     Sync();
   });
@@ -480,12 +485,12 @@ void TForm12::BuildPages() {
   noneList_ = NamedButton(design, TextQ(4350), "Button24", true);
   noneBeams_ = NamedButton(design, TextQ(4350), "Button25", true);
   connect(noneList_, &QPushButton::clicked, this, [this] {
-    model_.Button24Click();
+    model_.ToggleAllDesignListEntries();
     views_[PageDesignList]->viewport()->update();
     Sync();
   });
   connect(noneBeams_, &QPushButton::clicked, this, [this] {
-    model_.Button25Click();
+    model_.ToggleAllAdjustableBeams();
     adjustableView_->viewport()->update();
     Sync();
   });
@@ -642,8 +647,8 @@ void TForm12::BuildPages() {
   });
 
   // ---- Outside the notebook ------------------------------------------------------------------------
-  const OkCancelButtons buttons =
-      AddOkCancelButtons(this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  const OkCancelButtons buttons = AddOkCancelButtons(
+      this, [this] { AcceptBeamProperties(); }, [this] { CancelChanges(); });
   status_ = new QLabel(this);
   status_->setObjectName("StatusBar1");
   status_->setFrameShape(QFrame::Panel);
@@ -654,21 +659,21 @@ void TForm12::BuildPages() {
 
 // The six beam grids scroll together; a scroll that a coupled grid makes
 // does not come back.
-void TForm12::CoupleScrolling() {
+void BeamPropertiesWindow2D::CoupleScrolling() {
   CoupleVerticalScrolling(this, {views_[PageGeneral], views_[PageStresses], views_[PageShear],
                                  views_[PagePlastic], views_[PageReinforcement], views_[PageThread]});
 }
 
 // The beam grids show all their columns, each as wide as its texts: the
 // buttons under them belong to the columns.
-void TForm12::KeepGridsWhole() {
+void BeamPropertiesWindow2D::KeepGridsWhole() {
   for (int p : {PageGeneral, PageStresses, PageShear, PageReinforcement, PagePlastic}) {
     InputGridView* v = views_[static_cast<std::size_t>(p)];
     if (const int width = v->NaturalWidth(); v->minimumWidth() != width) v->setMinimumWidth(width);
   }
 }
 
-void TForm12::Sync() {
+void BeamPropertiesWindow2D::Sync() {
   syncing_ = true;
   const BeamPropsControls& c = model_.Controls();
   if (generationButton_) generationButton_->setEnabled(c.generationEnabled);
@@ -770,7 +775,7 @@ void TForm12::Sync() {
   syncing_ = false;
 }
 
-void TForm12::ShowBlink() {
+void BeamPropertiesWindow2D::ShowBlink() {
   QPalette blink = bucklingBox_->palette();
   blink.setColor(QPalette::Window, model_.Controls().bucklingBlinkOn
                                        ? QColor(192, 192, 192)
@@ -789,62 +794,64 @@ void TForm12::ShowBlink() {
   designOnBox_->setPalette(design);
 }
 
-void TForm12::CloseOthers() {
+void BeamPropertiesWindow2D::CloseOthers() {
   CloseOtherInputWindows(host_, ui_, this, &state_.Display);
   Sync();
 }
 
-void TForm12::SetPage(int page) { model_.SetPage(page); }
+void BeamPropertiesWindow2D::SetPage(int page) {
+  model_.SetPage(page);
+}
 
-void TForm12::TabbedNotebook1Click() {
-  model_.TabbedNotebook1Click();
+void BeamPropertiesWindow2D::ApplyPageRules() {
+  model_.ApplyPageRules();
   Sync();
 }
 
-void TForm12::changeEvent(QEvent* event) {
+void BeamPropertiesWindow2D::changeEvent(QEvent* event) {
   InputWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) model_.FormActivate();
 }
 
-void TForm12::BitBtn1Click() {
-  const bool stored = model_.BitBtn1Click();
+void BeamPropertiesWindow2D::AcceptBeamProperties() {
+  const bool stored = model_.AcceptBeamProperties();
   Sync();
   if (!stored) return;
   host_.Items().SetItemChecked(MenuItem, true);
   CloseConfirmed();
 }
 
-void TForm12::BitBtn2Click() {
-  const bool confirmed = model_.BitBtn2Click();
+void BeamPropertiesWindow2D::CancelChanges() {
+  const bool confirmed = model_.CancelChanges();
   askOnClose_ = model_.AskOnClose();
   if (confirmed) CloseConfirmed();
 }
 
-void TForm12::CloseForReplacement() {
+void BeamPropertiesWindow2D::CloseForReplacement() {
   model_.SetAskOnClose(false);
   CloseConfirmed();
 }
 
-void TForm12::closeEvent(QCloseEvent* event) {
+void BeamPropertiesWindow2D::closeEvent(QCloseEvent* event) {
   askOnClose_ = model_.AskOnClose();
   InputWindow::closeEvent(event);
   model_.SetAskOnClose(askOnClose_);
 }
 
-void TForm12::OpenGeneration() {
+void BeamPropertiesWindow2D::OpenGeneration() {
   // The generation window writes into the job: it starts from the grid as typed.
-  model_.BitBtn4Click();
+  model_.StoreGeneralGrid();
   OpenGenerationWindow(job_, ui_, *this, GenerationRefreshOfCodeData(), this, false);
 }
 
-void TForm12::FormClose() {
+void BeamPropertiesWindow2D::FormClose() {
   // The generation window and its picker close with this window; the
   // library windows of this window and of those it owns ask about their
   // changes first.
   CloseUserLibrariesOf(this);
-  if (Form14) {
-    Form14->close();
-    delete Form14.data();
+  if (beamPropertiesGeneration2D) {
+    beamPropertiesGeneration2D->close();
+    delete beamPropertiesGeneration2D.data();
   }
   try {
     model_.FormCloseModel();
@@ -852,7 +859,7 @@ void TForm12::FormClose() {
     timer5_->stop();
     timer6_->stop();
     host_.Items().SetItemEnabled(MenuItem, true);
-    if (Form12 == this) Form12 = nullptr;
+    if (beamProperties2D == this) beamProperties2D = nullptr;
     if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
     const JobDisplayState& d = state_.Display;
     if ((d.ContinuousBeamWizardOn || d.SpringBeamWizardOn) && AppSettings().NumericPlusGraphic &&
@@ -864,7 +871,7 @@ void TForm12::FormClose() {
 }
 
 CentralBeamProps2D& CentralWindow2D() {
-  static Form12Central central;
+  static BeamPropertiesCentral2D central;
   return central;
 }
 
@@ -873,7 +880,7 @@ BeamPropsHooks2D& BeamPropsWindowHooks2D() {
   return hooks;
 }
 
-void Staafeigenschappen1Click(const InputWindowContext& c) {
+void OpenBeamPropertiesWindow(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;  // a 3D job has its own window
   try {
     if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
@@ -884,9 +891,9 @@ void Staafeigenschappen1Click(const InputWindowContext& c) {
       return;
     }
     if (AppSettings().NumericPlusGraphic) c.host.SetGeometryPanelWidth("DocPanel1", 135);
-    if (Form12) Form12->CloseForReplacement();
-    auto* window = new TForm12(c.job, c.state, c.ui, c.host, c.link);
-    Form12 = window;
+    if (beamProperties2D) beamProperties2D->CloseForReplacement();
+    auto* window = new BeamPropertiesWindow2D(c.job, c.state, c.ui, c.host, c.link);
+    beamProperties2D = window;
     c.host.PlaceChildWindow(window);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
       frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -903,10 +910,13 @@ void InstallBeamPropsWindow2D(WindowHost& main, Job& job, ProgramState& state, U
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(MenuItem, JobKinds::Only2D,
-                           [context] { Staafeigenschappen1Click(*context); });
+                           [context] { OpenBeamPropertiesWindow(*context); });
   main.RegisterWindowCommand(
-      "TForm12", [context] { Staafeigenschappen1Click(*context); },
-      [] { return !Form12.isNull(); }, [] { if (Form12) Form12->close(); });
+      "TForm12", [context] { OpenBeamPropertiesWindow(*context); },
+      [] { return !beamProperties2D.isNull(); },
+      [] {
+        if (beamProperties2D) beamProperties2D->close();
+      });
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The central beam-properties window of a 2D job (TForm12): the widgets over
+// The central beam-properties window of a 2D job (BeamPropertiesWindow2D): the widgets over
 // the window model of beamprops2d, seven pages in a notebook, the OK and
 // Cancel buttons and the status line. The window shows what the model holds
 // and forwards every event to it; the controls whose handlers come later are
@@ -23,9 +23,9 @@ namespace quorv {
 
 // The windows the beam-properties window opens: the units window here, the
 // code-data windows through `codeData`.
-class Form12OwnedWindows : public OwnedWindows {
+class BeamPropertiesOwnedWindows2D : public OwnedWindows {
  public:
-  explicit Form12OwnedWindows(std::unique_ptr<OwnedWindows> codeData)
+  explicit BeamPropertiesOwnedWindows2D(std::unique_ptr<OwnedWindows> codeData)
       : codeData_(std::move(codeData)) {}
   void Open(OwnedWindow kind) override {
     if (kind == OwnedWindow::Units)
@@ -55,19 +55,19 @@ class InputGridView;
 class SpreadsheetLink;
 class WindowHost;
 
-class TForm12 : public InputWindow {
+class BeamPropertiesWindow2D : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm12() override;
+  BeamPropertiesWindow2D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                         SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~BeamPropertiesWindow2D() override;
 
   BeamPropsWindow& Model() { return model_; }
   // The close-others rule, once the window is among the child windows.
   void CloseOthers();
   // Refresh entry of other windows: set the page, then call this.
-  void TabbedNotebook1Click();
+  void ApplyPageRules();
   void SetPage(int page);
   // Copies the model's state to the controls.
   void Sync();
@@ -77,8 +77,8 @@ class TForm12 : public InputWindow {
   void OpenGeneration();
   QPushButton* GenerationButton() const { return generationButton_; }
 
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void AcceptBeamProperties();  // OK
+  void CancelChanges();         // Cancel
   // Closes without the emergency question (a new opening replaces this one).
   void CloseForReplacement();
 
@@ -172,12 +172,12 @@ class TForm12 : public InputWindow {
   QPushButton* generationButton_ = nullptr;
 };
 
-extern QPointer<TForm12> Form12;
+extern QPointer<BeamPropertiesWindow2D> beamProperties2D;
 
 struct InputWindowContext;
 
 // The main-menu command "Beam properties" (Staafeigenschappen1) of a 2D job.
-void Staafeigenschappen1Click(const InputWindowContext& c);
+void OpenBeamPropertiesWindow(const InputWindowContext& c);
 // Connects the command to the main window.
 void InstallBeamPropsWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 

@@ -28,10 +28,12 @@
 
 namespace quorv {
 
-QPointer<TForm14> Form14;
+QPointer<BeamPropertiesGenerationWindow2D> beamPropertiesGeneration2D;
 
-TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefresh& refresh,
-                 QWidget* owner)
+BeamPropertiesGenerationWindow2D::BeamPropertiesGenerationWindow2D(Job& job, UserInterface& ui,
+                                                                   BeamPropertiesWindow2D& central,
+                                                                   GenerationRefresh& refresh,
+                                                                   QWidget* owner)
     : GenerationFormBase(job, owner),
       ui_(ui),
       central_(central),
@@ -119,47 +121,47 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
   layout->addLayout(MakeClosingButtons(TextQ(1089)));
 
   SectionLibraryHooks& library = SectionLibraryLinks();
-  library.generation2DOpen = [] { return !Form14.isNull(); };
+  library.generation2DOpen = [] { return !beamPropertiesGeneration2D.isNull(); };
   library.generation2D = [](const LibraryTransfer2D& section) {
-    if (Form14) Form14->TakeLibrarySection(section);
+    if (beamPropertiesGeneration2D) beamPropertiesGeneration2D->TakeLibrarySection(section);
   };
   CalculatorReceivers& receivers = PropertyCalculatorReceivers();
-  receivers.generation2DOpen = [] { return !Form14.isNull(); };
+  receivers.generation2DOpen = [] { return !beamPropertiesGeneration2D.isNull(); };
   receivers.generation2D = [](const GenerationItem2D& item) {
-    if (Form14) Form14->TakeCalculatorItem(item);
+    if (beamPropertiesGeneration2D) beamPropertiesGeneration2D->TakeCalculatorItem(item);
   };
   PolygonCopyTargets& polygon = PolygonSectionCopyTargets();
-  polygon.generation2DOpen = [] { return !Form14.isNull(); };
+  polygon.generation2DOpen = [] { return !beamPropertiesGeneration2D.isNull(); };
   polygon.generation2D = [](const PolygonGeneration2D& section) {
-    if (Form14) Form14->TakePolygonSection(section);
+    if (beamPropertiesGeneration2D) beamPropertiesGeneration2D->TakePolygonSection(section);
   };
-  polygon.beamProps2DOpen = [] { return !Form12.isNull(); };
+  polygon.beamProps2DOpen = [] { return !beamProperties2D.isNull(); };
   polygon.beamProps2DNotApplicable = [&job] {
-    if (!Form12) return;
+    if (!beamProperties2D) return;
     // A polygon section has no out-of-plane data of its own.
-    InputGrid& general = Form12->Model().General();
+    InputGrid& general = beamProperties2D->Model().General();
     for (int r = 2; r <= job.BeamCount + 1 && r < general.RowCount(); ++r)
       general.SetCell(7, r, Text(863));
-    Form12->TabbedNotebook1Click();
-    Form12->update();
+    beamProperties2D->ApplyPageRules();
+    beamProperties2D->update();
   };
   MaskEdits[3]->installEventFilter(this);
   ConnectControls(MaskEdits);
 }
 
-TForm14::~TForm14() {
+BeamPropertiesGenerationWindow2D::~BeamPropertiesGenerationWindow2D() {
   DeletePicker();
-  if (Form14 == this) Form14 = nullptr;
+  if (beamPropertiesGeneration2D == this) beamPropertiesGeneration2D = nullptr;
 }
 
-std::string* TForm14::FieldOf(int i) {
+std::string* BeamPropertiesGenerationWindow2D::FieldOf(int i) {
   std::string* fields[] = {&model_.density, &model_.eModulus, &model_.vi,
                            &model_.vj,      &model_.above,    &model_.under,
                            &model_.tension, &model_.compression, &model_.ratio};
   return fields[i];
 }
 
-bool TForm14::eventFilter(QObject* watched, QEvent* event) {
+bool BeamPropertiesGenerationWindow2D::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MaskEdits[3] && event->type() == QEvent::MouseButtonPress) {
     model_.VjClicked();
     SyncFromModel();
@@ -167,34 +169,34 @@ bool TForm14::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm14::Generate() {
-  model_.BitBtn1Click();
+void BeamPropertiesGenerationWindow2D::Generate() {
+  model_.GenerateProperties();
   for (int page : {PageGeneral, PageStresses})
     if (InputGridView* view = central_.Grid(page)) view->RefreshAll();
 }
 
-bool TForm14::ChooseSectionTable() {
+bool BeamPropertiesGenerationWindow2D::ChooseSectionTable() {
   QtFileChooser chooser(ui_, this);
-  return model_.BitBtn4Click(chooser);
+  return model_.LoadSectionFile(chooser);
 }
 
-const GenerationPickerShow& TForm14::PickerShow() const {
+const GenerationPickerShow& BeamPropertiesGenerationWindow2D::PickerShow() const {
   return BeamPropsWindowHooks2D().showSectionPicker;
 }
 
-void TForm14::OpenWebPage() {
+void BeamPropertiesGenerationWindow2D::OpenWebPage() {
   DesktopWebPageOpener<WebPageOpener, DesktopUrlOpener> opener;
-  model_.BitBtn8Click(opener);
+  model_.OpenSteelSectionsWebPage(opener);
 }
 
-void TForm14::ShowModulusFields() {
+void BeamPropertiesGenerationWindow2D::ShowModulusFields() {
   for (std::size_t i : {std::size_t{4}, std::size_t{5}}) {
     MaskEdits[i]->setVisible(true);
     FieldLabels[i]->setVisible(true);
   }
 }
 
-void TForm14::TakePolygonSection(const PolygonGeneration2D& section) {
+void BeamPropertiesGenerationWindow2D::TakePolygonSection(const PolygonGeneration2D& section) {
   SyncToModel();
   model_.TakePolygonSection(section.area, section.inertia, section.above, section.under,
                             section.outOfPlaneInertia);
@@ -202,14 +204,14 @@ void TForm14::TakePolygonSection(const PolygonGeneration2D& section) {
   SyncFromModel();
 }
 
-void TForm14::TakeLibrarySection(const LibraryTransfer2D& section) {
+void BeamPropertiesGenerationWindow2D::TakeLibrarySection(const LibraryTransfer2D& section) {
   SyncToModel();
   model_.TakeLibrarySection(section);
   ShowModulusFields();
   SyncFromModel();
 }
 
-void TForm14::TakeCalculatorItem(const GenerationItem2D& item) {
+void BeamPropertiesGenerationWindow2D::TakeCalculatorItem(const GenerationItem2D& item) {
   SyncToModel();
   model_.SetDescription(item.description);
   model_.density = item.density;
@@ -225,9 +227,12 @@ void TForm14::TakeCalculatorItem(const GenerationItem2D& item) {
   SyncFromModel();
 }
 
-TForm14* OpenGenerationWindow(Job& job, UserInterface& ui, TForm12& central,
-                              GenerationRefresh& refresh, QWidget* owner, bool standardSections) {
-  return ReopenGenerationWindow(Form14, standardSections, job, ui, central, refresh, owner);
+BeamPropertiesGenerationWindow2D* OpenGenerationWindow(Job& job, UserInterface& ui,
+                                                       BeamPropertiesWindow2D& central,
+                                                       GenerationRefresh& refresh, QWidget* owner,
+                                                       bool standardSections) {
+  return ReopenGenerationWindow(beamPropertiesGeneration2D, standardSections, job, ui, central,
+                                refresh, owner);
 }
 
 }  // namespace quorv

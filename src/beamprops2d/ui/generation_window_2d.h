@@ -1,4 +1,4 @@
-// The generation window of beam properties of a 2D job (TForm14): the
+// The generation window of beam properties of a 2D job (BeamPropertiesGenerationWindow2D): the
 // widgets over the generation model, owned by the central beam-properties
 // window or by a code-data window of it, closing with its owner.
 #pragma once
@@ -15,23 +15,23 @@ class QGroupBox;
 
 namespace quorv {
 
-class TForm12;
+class BeamPropertiesWindow2D;
 class UserInterface;
 struct Job;
 
 struct PolygonGeneration2D;
 struct LibraryTransfer2D;
 
-class TForm14 : public GenerationFormBase {
+class BeamPropertiesGenerationWindow2D : public GenerationFormBase {
   Q_OBJECT
 
  public:
   // `central` is the beam-properties window whose grids the generated rows
   // go into; `owner` the window that opened this one (central or a
   // code-data window).
-  TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefresh& refresh,
-          QWidget* owner);
-  ~TForm14() override;
+  BeamPropertiesGenerationWindow2D(Job& job, UserInterface& ui, BeamPropertiesWindow2D& central,
+                                   GenerationRefresh& refresh, QWidget* owner);
+  ~BeamPropertiesGenerationWindow2D() override;
 
   GenerationWindow& Model() { return model_; }
 
@@ -68,16 +68,18 @@ class TForm14 : public GenerationFormBase {
   void ShowModulusFields();
 
   UserInterface& ui_;
-  TForm12& central_;
+  BeamPropertiesWindow2D& central_;
   GenerationWindow model_;
 };
 
-extern QPointer<TForm14> Form14;
+extern QPointer<BeamPropertiesGenerationWindow2D> beamPropertiesGeneration2D;
 
 // Opens the generation window owned by `owner`, an open one being closed
 // first; `central` is the open central window. With `standardSections` the
 // standard-sections command runs at once (the code-data windows' buttons).
-TForm14* OpenGenerationWindow(Job& job, UserInterface& ui, TForm12& central,
-                              GenerationRefresh& refresh, QWidget* owner, bool standardSections);
+BeamPropertiesGenerationWindow2D* OpenGenerationWindow(Job& job, UserInterface& ui,
+                                                       BeamPropertiesWindow2D& central,
+                                                       GenerationRefresh& refresh, QWidget* owner,
+                                                       bool standardSections);
 
 }  // namespace quorv

@@ -14,24 +14,27 @@
 
 namespace quorv {
 
-QPointer<PageGeneratorForm> Form73;
-QPointer<PageGeneratorForm> Form78;
-QPointer<PageGeneratorForm> Form92;
+QPointer<PageGeneratorForm> stressesGeneration;
+QPointer<PageGeneratorForm> shearDeformationGeneration;
+QPointer<PageGeneratorForm> reinforcementGeneration;
 
 namespace {
 
 QPointer<PageGeneratorForm>& FormOf(PageGeneratorKind kind) {
   switch (kind) {
-    case PageGeneratorKind::SectionModulus: return Form73;
-    case PageGeneratorKind::Shear: return Form78;
-    default: return Form92;
+    case PageGeneratorKind::SectionModulus:
+      return stressesGeneration;
+    case PageGeneratorKind::Shear:
+      return shearDeformationGeneration;
+    default:
+      return reinforcementGeneration;
   }
 }
 
 }  // namespace
 
 PageGeneratorForm::PageGeneratorForm(PageGeneratorKind kind, Job& job, UserInterface& ui,
-                                     TForm12& owner)
+                                     BeamPropertiesWindow2D& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       owner_(owner),
       model_(kind, job, ui) {
@@ -81,11 +84,11 @@ PageGeneratorForm::PageGeneratorForm(PageGeneratorKind kind, Job& job, UserInter
   buttons->addWidget(generate);
   buttons->addWidget(closeButton);
   grid->addLayout(buttons, 6, 0, 1, 3);
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(closeButton, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(generate, &QPushButton::clicked, this, [this] { GenerateForRange(); });
+  connect(closeButton, &QPushButton::clicked, this, [this] { CloseGenerator(); });
   model_.onRefresh = [this](int page) {
     owner_.SetPage(page);
-    owner_.TabbedNotebook1Click();
+    owner_.ApplyPageRules();
     if (QWidget* g = owner_.Grid(page)) g->setFocus();
   };
   model_.onClose = [this] { close(); };
@@ -121,15 +124,17 @@ void PageGeneratorForm::ToModel() {
   if (SteelBox) model_.Values[1] = SteelBox->currentText().toStdString();
 }
 
-void PageGeneratorForm::BitBtn1Click() {
+void PageGeneratorForm::GenerateForRange() {
   ToModel();
-  model_.BitBtn1Click();
+  model_.GenerateForRange();
 }
 
-void PageGeneratorForm::BitBtn2Click() { model_.BitBtn2Click(); }
+void PageGeneratorForm::CloseGenerator() {
+  model_.CloseGenerator();
+}
 
 PageGeneratorForm* OpenPageGenerator(PageGeneratorKind kind, Job& job, UserInterface& ui,
-                                     TForm12& owner) {
+                                     BeamPropertiesWindow2D& owner) {
   QPointer<PageGeneratorForm>& form = FormOf(kind);
   if (form) {
     form->close();

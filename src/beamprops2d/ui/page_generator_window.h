@@ -1,5 +1,6 @@
 // The generation windows of the Stresses, Shear-deformation and
-// Reinforced-concrete pages (TForm73, TForm78, TForm92): small windows on
+// Reinforced-concrete pages (stressesGeneration, shearDeformationGeneration and
+// reinforcementGeneration): small windows on
 // top of the beam-properties window that owns them.
 #pragma once
 
@@ -12,7 +13,7 @@
 
 namespace quorv {
 
-class TForm12;
+class BeamPropertiesWindow2D;
 struct Job;
 class UserInterface;
 
@@ -20,12 +21,13 @@ class PageGeneratorForm : public QWidget {
   Q_OBJECT
 
  public:
-  PageGeneratorForm(PageGeneratorKind kind, Job& job, UserInterface& ui, TForm12& owner);
+  PageGeneratorForm(PageGeneratorKind kind, Job& job, UserInterface& ui,
+                    BeamPropertiesWindow2D& owner);
   ~PageGeneratorForm() override;
 
   PageGenerator& Model() { return model_; }
-  void BitBtn1Click();  // Generation
-  void BitBtn2Click();  // Close
+  void GenerateForRange();  // Generation
+  void CloseGenerator();    // Close
 
   QLineEdit *FirstEdit = nullptr, *LastEdit = nullptr;
   // The value fields; the reinforcement window's grades are drop-down lists.
@@ -38,17 +40,17 @@ class PageGeneratorForm : public QWidget {
 
  private:
   void ToModel();
-  TForm12& owner_;
+  BeamPropertiesWindow2D& owner_;
   PageGenerator model_;
 };
 
-extern QPointer<PageGeneratorForm> Form73;  // section moduli and stresses
-extern QPointer<PageGeneratorForm> Form78;  // shear deformation
-extern QPointer<PageGeneratorForm> Form92;  // reinforcement
+extern QPointer<PageGeneratorForm> stressesGeneration;          // section moduli and stresses
+extern QPointer<PageGeneratorForm> shearDeformationGeneration;  // shear deformation
+extern QPointer<PageGeneratorForm> reinforcementGeneration;     // reinforcement
 
 // Opens the generation window of `kind` owned by `owner`, an open one of the
 // same kind closed first.
 PageGeneratorForm* OpenPageGenerator(PageGeneratorKind kind, Job& job, UserInterface& ui,
-                                     TForm12& owner);
+                                     BeamPropertiesWindow2D& owner);
 
 }  // namespace quorv

@@ -110,7 +110,7 @@ void Paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-void TForm97::WireEditingAids() {
+void BeamPropertiesWindow3D::WireEditingAids() {
   BeamPropsWindow3D& m = *model_;
   const auto after = [this] {
     Sync();
@@ -168,11 +168,11 @@ void TForm97::WireEditingAids() {
   allNoneList_->setObjectName("Button24");
   strips_[Grid3DesignList]->Add(allNoneList_, 12);
   connect(allNoneList_, &QPushButton::clicked, this, [after, &m] {
-    m.Button24Click();
+    m.ToggleAllDesignListEntries();
     after();
   });
   connect(allNoneBeams_, &QPushButton::clicked, this, [after, &m] {
-    m.Button25Click();
+    m.ToggleAllAdjustableBeams();
     after();
   });
 
@@ -210,25 +210,25 @@ void TForm97::WireEditingAids() {
   for (QComboBox* box : {letterBox_, stressBox2_, gradeBox_}) box->hide();
   for (QComboBox* box : {stressBox2_, gradeBox_}) box->setEditable(true);
   connect(letterBox_, &QComboBox::textActivated, this, [this, &m](const QString& t) {
-    m.ComboBox3Change(t.toStdString());
+    m.ChooseWarpingLetter(t.toStdString());
     views_[Grid3Geometry]->viewport()->update();
   });
   connect(stressBox2_, &QComboBox::textActivated, this, [this, &m](const QString& t) {
-    m.ComboBox2Change(t.toStdString());
+    m.ChooseStressValue(t.toStdString());
     views_[Grid3Stresses]->viewport()->update();
   });
   connect(stressBox2_->lineEdit(), &QLineEdit::editingFinished, this, [this, &m] {
-    m.ComboBox2Change(stressBox2_->currentText().toStdString());
+    m.ChooseStressValue(stressBox2_->currentText().toStdString());
     views_[Grid3Stresses]->viewport()->update();
   });
   connect(gradeBox_, &QComboBox::textActivated, this, [this, &m](const QString& t) {
-    m.ComboBox1Change(t.toStdString());
-    m.ComboBox1Exit();
+    m.ChooseGradeValue(t.toStdString());
+    m.StoreGradeValue();
     views_[Grid3Grades]->viewport()->update();
   });
   connect(gradeBox_->lineEdit(), &QLineEdit::editingFinished, this, [this, &m] {
-    m.ComboBox1Change(gradeBox_->currentText().toStdString());
-    m.ComboBox1Exit();
+    m.ChooseGradeValue(gradeBox_->currentText().toStdString());
+    m.StoreGradeValue();
     views_[Grid3Grades]->viewport()->update();
   });
   // Selecting a cell shows its box and gives it the focus.
@@ -255,7 +255,7 @@ void TForm97::WireEditingAids() {
 
   // ---- The code-data buttons.
   codeData_->setEnabled(true);
-  connect(codeData_, &QPushButton::clicked, this, [&m] { m.BitBtn25Click(); });
+  connect(codeData_, &QPushButton::clicked, this, [&m] { m.OpenCodeDataWindow(); });
   m.Links().openCodeDataWindow = [this](CodeDataWindow3D kind) {
     if (kind == CodeDataWindow3D::EulerData) {
       OpenEulerBucklingData3D(job_, ui_, this);
@@ -270,7 +270,7 @@ void TForm97::WireEditingAids() {
   m.Links().reopenEulerWindow = [this] { OpenEulerBucklingData3D(job_, ui_, this); };
   // The warping-section window, owned by this window; a generation reloads it.
   warping_->setEnabled(true);
-  connect(warping_, &QPushButton::clicked, this, [&m] { m.BitBtn13Click(); });
+  connect(warping_, &QPushButton::clicked, this, [&m] { m.OpenWarpingWindow(); });
   m.Links().openWarpingWindow = [this] { OpenWarpingSectionTypes3D(job_, ui_, this); };
   InstallWarpingSectionTypes3D();
 
@@ -331,7 +331,7 @@ void TForm97::WireEditingAids() {
 
 // The choice boxes lie over the cell the model placed them on, one pixel
 // larger each way.
-void TForm97::SyncValueLists() {
+void BeamPropertiesWindow3D::SyncValueLists() {
   struct Entry {
     QComboBox* box;
     int grid;
@@ -357,7 +357,7 @@ void TForm97::SyncValueLists() {
 }
 
 // What the model's controls say of the aids.
-void TForm97::SyncAids() {
+void BeamPropertiesWindow3D::SyncAids() {
   const BeamPropsControls3D& c = model_->Controls();
   for (QPushButton* b : {ratioEqual1_, ratioEqual2_})
     if (b != nullptr) b->setEnabled(c.ratioEqualEnabled);
@@ -378,7 +378,7 @@ void TForm97::SyncAids() {
       }
 }
 
-bool TForm97::eventFilter(QObject* watched, QEvent* event) {
+bool BeamPropertiesWindow3D::eventFilter(QObject* watched, QEvent* event) {
   if (watched == designCount_ && DesignListCountEvent(designCount_, event, *model_, [this] {
         views_[Grid3DesignList]->RefreshAll();
         Sync();

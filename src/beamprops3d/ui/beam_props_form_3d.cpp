@@ -49,8 +49,8 @@
 
 namespace quorv {
 
-QPointer<TForm97> Form97;
-QString TForm97::placeFile;
+QPointer<BeamPropertiesWindow3D> beamProperties3D;
+QString BeamPropertiesWindow3D::placeFile;
 
 namespace {
 
@@ -58,7 +58,8 @@ constexpr const char* MenuItem = "Staafeigenschappen1";
 const QString PlaceKey = QStringLiteral("TForm97/geometry");
 
 QString PlaceFile() {
-  return TForm97::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : TForm97::placeFile;
+  return BeamPropertiesWindow3D::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile()
+                                                     : BeamPropertiesWindow3D::placeFile;
 }
 
 enum GridIndex : int { GMaterial, GGeometry, GShear, GModuli, GStresses, GConcrete, GGrades, GDesign, GAdjust };
@@ -114,8 +115,9 @@ QWidget* WithStrip(InputGridView* grid, ColumnStrip*& strip) {
 
 }  // namespace
 
-TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 SpreadsheetLink& link, QWidget* parent)
+BeamPropertiesWindow3D::BeamPropertiesWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                               InputWindowHost& host, SpreadsheetLink& link,
+                                               QWidget* parent)
     : InputWindow(job, state, ui, host, parent), link_(link) {
   setObjectName("Form97");
   InputWindowHost* h = &host;
@@ -156,32 +158,37 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   LinkSectionWindows();
 }
 
-void TForm97::LinkSectionWindows() {
+void BeamPropertiesWindow3D::LinkSectionWindows() {
   // The selection window copies into the design list; the ratio window
   // stands above this window's frame and scrolls with the design-list grid.
   SectionLibraryHooks& links = SectionLibraryLinks();
-  links.beamProps3D.grid = []() -> InputGrid* { return Form97 ? &Form97->Model().DesignList() : nullptr; };
+  links.beamProps3D.grid = []() -> InputGrid* {
+    return beamProperties3D ? &beamProperties3D->Model().DesignList() : nullptr;
+  };
   links.beamProps3D.afterCopy = [] {
-    if (!Form97) return;
-    Form97->Model().MaskEdit1Enter();
-    if (auto* grid = Form97->findChild<InputGridView*>(QStringLiteral("StringGrid9"))) grid->RefreshAll();
-    Form97->Sync();
+    if (!beamProperties3D) return;
+    beamProperties3D->Model().ShowDesignListCount();
+    if (auto* grid = beamProperties3D->findChild<InputGridView*>(QStringLiteral("StringGrid9")))
+      grid->RefreshAll();
+    beamProperties3D->Sync();
   };
   links.beamProps3DFrame = []() -> QWidget* {
-    if (!Form97) return nullptr;
-    auto* frame = qobject_cast<QMdiSubWindow*>(Form97->parentWidget());
-    return frame != nullptr ? static_cast<QWidget*>(frame) : Form97.data();
+    if (!beamProperties3D) return nullptr;
+    auto* frame = qobject_cast<QMdiSubWindow*>(beamProperties3D->parentWidget());
+    return frame != nullptr ? static_cast<QWidget*>(frame) : beamProperties3D.data();
   };
   links.beamProps3DDesignGrid = []() -> QAbstractScrollArea* {
-    return Form97 ? Form97->findChild<InputGridView*>(QStringLiteral("StringGrid9")) : nullptr;
+    return beamProperties3D
+               ? beamProperties3D->findChild<InputGridView*>(QStringLiteral("StringGrid9"))
+               : nullptr;
   };
   links.setBeamProps3DRatios = [](DesignListRatios3D* ratios) {
-    if (Form97) Form97->Model().Links().ratios = ratios;
+    if (beamProperties3D) beamProperties3D->Model().Links().ratios = ratios;
   };
 }
 
-TForm97::~TForm97() {
-  if (Form97 == this) Form97 = nullptr;
+BeamPropertiesWindow3D::~BeamPropertiesWindow3D() {
+  if (beamProperties3D == this) beamProperties3D = nullptr;
   // The grids show the model's cells: they go before the model does, and
   // the focus watcher before the grids.
   disconnect(qApp, nullptr, this, nullptr);
@@ -189,7 +196,7 @@ TForm97::~TForm97() {
   views_.fill(nullptr);
 }
 
-InputGridView* TForm97::MakeGrid(InputGrid& grid, const char* name) {
+InputGridView* BeamPropertiesWindow3D::MakeGrid(InputGrid& grid, const char* name) {
   const bool rowDrags = &grid != &model_->DesignList() && &grid != &model_->Adjustable();
   auto* view = rowDrags ? new RowDragGridView3D(grid, this) : new InputGridView(grid, this);
   view->setObjectName(name);
@@ -203,15 +210,15 @@ InputGridView* TForm97::MakeGrid(InputGrid& grid, const char* name) {
   return view;
 }
 
-void TForm97::BuildPages() {
+void BeamPropertiesWindow3D::BuildPages() {
   BeamPropsWindow3D& m = *model_;
   notebook_ = new QTabWidget(this);
   notebook_->setObjectName("TabbedNotebook1");
   views_[GMaterial] = MakeGrid(m.Material(), "StringGrid1");
   views_[GMaterial]->setToolTip(TextQ(3047));
-  views_[GMaterial]->onEnter = [this] { StringGrid1Enter(); };
+  views_[GMaterial]->onEnter = [this] { RefreshMaterialGrid(); };
   views_[GGeometry] = MakeGrid(m.Geometry(), "StringGrid2");
-  views_[GGeometry]->onEnter = [this] { StringGrid2Enter(); };
+  views_[GGeometry]->onEnter = [this] { RefreshGeometryGrid(); };
   views_[GShear] = MakeGrid(m.Shear(), "StringGrid3");
   views_[GModuli] = MakeGrid(m.Moduli(), "StringGrid4");
   views_[GStresses] = MakeGrid(m.Stresses(), "StringGrid5");
@@ -338,7 +345,7 @@ void TForm97::BuildPages() {
   smallerToo_ = Box(this, 836, "CheckBox8");
   recalculation_ = Box(this, 853, "CheckBox10");
   connect(designOn_, &QCheckBox::clicked, this, [this](bool on) {
-    model_->CheckBox7Click(on);
+    model_->ApplyDesignOption(on);
     Sync();
   });
   connect(smallerToo_, &QCheckBox::toggled, this, [this](bool on) {
@@ -393,9 +400,10 @@ void TForm97::BuildPages() {
   QPushButton* save = NamedButton(this, TextQ(834), "BitBtn23", true);
   save->setToolTip(TextQ(3060));
   designListData_ = NamedButton(this, TextQ(3063), "BitBtn26", true);
-  connect(open, &QPushButton::clicked, this, [this] { BitBtn22Click(); });
-  connect(save, &QPushButton::clicked, this, [this] { BitBtn23Click(); });
-  connect(designListData_, &QPushButton::clicked, this, [this] { model_->BitBtn26Click(); });
+  connect(open, &QPushButton::clicked, this, [this] { OpenDesignListFile(); });
+  connect(save, &QPushButton::clicked, this, [this] { SaveDesignListFile(); });
+  connect(designListData_, &QPushButton::clicked, this,
+          [this] { model_->OpenDesignListCodeData(); });
   notebook_->addTab(Page(notebook_, {designGrids},
                          {Label(this, TextQ(3061), "Label3061"), countRow, designOn_, smallerToo_,
                           recalculation_},
@@ -415,11 +423,12 @@ void TForm97::BuildPages() {
     model_->SetPage(shownPage_);
     model_->SelectPageByUser(index);
     Sync();
-    if (Form112) Form112->ShowPageTitled(notebook_->tabText(notebook_->currentIndex()));
+    if (clickedBeamProperties3D)
+      clickedBeamProperties3D->ShowPageTitled(notebook_->tabText(notebook_->currentIndex()));
   });
 
-  OkCancelButtons buttons =
-      AddOkCancelButtons(this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  OkCancelButtons buttons = AddOkCancelButtons(
+      this, [this] { AcceptBeamProperties(); }, [this] { CancelChanges(); });
   buttons.help = later(363, "BitBtn3");  // the window's help, wired with the pages' own
   status_ = Label(this, QString(), "Panel2");
   status_->setFrameShape(QFrame::Panel);
@@ -429,13 +438,13 @@ void TForm97::BuildPages() {
 
 // The five beam grids scroll together; a scroll that a coupled grid makes
 // does not come back.
-void TForm97::CoupleScrolling() {
+void BeamPropertiesWindow3D::CoupleScrolling() {
   CoupleVerticalScrolling(this, {views_[GMaterial], views_[GGeometry], views_[GShear],
                                  views_[GModuli], views_[GStresses]});
 }
 
 // Leaving a grid (the focus goes elsewhere, not into its own editor) stores it.
-void TForm97::WatchGridFocus() {
+void BeamPropertiesWindow3D::WatchGridFocus() {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     for (InputGridView* view : views_) {
       if (view == nullptr || old == nullptr || ending_) continue;
@@ -449,7 +458,7 @@ void TForm97::WatchGridFocus() {
   });
 }
 
-void TForm97::FormCreate() {
+void BeamPropertiesWindow3D::FormCreate() {
   model_->FormCreate();
   for (InputGridView* v : views_) v->RefreshAll();
   views_[GMaterial]->setColumnWidth(1, 150);
@@ -460,7 +469,7 @@ void TForm97::FormCreate() {
   Sync();
 }
 
-void TForm97::CloseOtherChildWindows() {
+void BeamPropertiesWindow3D::CloseOtherChildWindows() {
   // The 3D window and one other window may stay beside this one; the 2D
   // wizards do not count here, the portal and drawing tools keep theirs.
   if (host_.PortalToolOpen() || host_.PlaneToolOpen()) return;
@@ -473,14 +482,14 @@ void TForm97::CloseOtherChildWindows() {
   host_.CloseChildWindowsExcept(this);
 }
 
-void TForm97::KeepPlacement() {
+void BeamPropertiesWindow3D::KeepPlacement() {
   QSettings place(PlaceFile(), QSettings::IniFormat);
   const QRect r = place.value(PlaceKey).toRect();
   QWidget* frame = parentWidget() ? parentWidget() : this;
   if (r.isValid() && r.width() > 100 && r.height() > 100) frame->setGeometry(r);
 }
 
-void TForm97::Sync() {
+void BeamPropertiesWindow3D::Sync() {
   syncing_ = true;
   BeamPropsWindow3D& m = *model_;
   const BeamPropsControls3D& c = m.Controls();
@@ -534,31 +543,37 @@ void TForm97::Sync() {
   syncing_ = false;
 }
 
-void TForm97::BitBtn22Click() {
+void BeamPropertiesWindow3D::OpenDesignListFile() {
   QtFileChooser qtChooser(ui_, this);
   FileChooser& dialogs = chooser != nullptr ? *chooser : qtChooser;
-  if (!model_->BitBtn22Click(dialogs)) return;
+  if (!model_->OpenDesignListFile(dialogs)) return;
   // The list grid and the beam grid of the page show the new list.
   views_[GDesign]->RefreshAll();
   views_[GAdjust]->RefreshAll();
   Sync();
 }
 
-void TForm97::BitBtn23Click() {
+void BeamPropertiesWindow3D::SaveDesignListFile() {
   QtFileChooser qtChooser(ui_, this);
-  model_->BitBtn23Click(chooser != nullptr ? *chooser : qtChooser);
+  model_->SaveDesignListFile(chooser != nullptr ? *chooser : qtChooser);
 }
 
-void TForm97::TabbedNotebook1Click() {
-  model_->TabbedNotebook1Click();
+void BeamPropertiesWindow3D::ApplyPageRules() {
+  model_->ApplyPageRules();
   Sync();
 }
 
-void TForm97::StringGrid1Enter() { model_->StringGrid1Enter(); }
-void TForm97::StringGrid2Enter() { model_->StringGrid2Enter(); }
-void TForm97::CalculatePolarInertia(int beam) { model_->CalculatePolarInertia(beam); }
+void BeamPropertiesWindow3D::RefreshMaterialGrid() {
+  model_->RefreshMaterialGrid();
+}
+void BeamPropertiesWindow3D::RefreshGeometryGrid() {
+  model_->RefreshGeometryGrid();
+}
+void BeamPropertiesWindow3D::CalculatePolarInertia(int beam) {
+  model_->CalculatePolarInertia(beam);
+}
 
-void TForm97::changeEvent(QEvent* event) {
+void BeamPropertiesWindow3D::changeEvent(QEvent* event) {
   InputWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !model_->Activated()) {
     model_->FormActivate();
@@ -566,36 +581,36 @@ void TForm97::changeEvent(QEvent* event) {
   }
 }
 
-void TForm97::BitBtn1Click() {
-  const bool stored = model_->BitBtn1Click();
+void BeamPropertiesWindow3D::AcceptBeamProperties() {
+  const bool stored = model_->AcceptBeamProperties();
   Sync();
   if (!stored) return;
   ending_ = true;
   CloseConfirmed();
 }
 
-void TForm97::BitBtn2Click() {
-  const bool confirmed = model_->BitBtn2Click();
+void BeamPropertiesWindow3D::CancelChanges() {
+  const bool confirmed = model_->CancelChanges();
   askOnClose_ = model_->AskOnClose();
   if (!confirmed) return;
   ending_ = true;  // the grids' focus leaving must not store over the restored job
   CloseConfirmed();
 }
 
-void TForm97::CloseForReplacement() {
+void BeamPropertiesWindow3D::CloseForReplacement() {
   askOnClose_ = false;
   ending_ = true;
   CloseConfirmed();
 }
 
-void TForm97::closeEvent(QCloseEvent* event) {
+void BeamPropertiesWindow3D::closeEvent(QCloseEvent* event) {
   askOnClose_ = model_->AskOnClose();
   InputWindow::closeEvent(event);
   // The frame has asked its question (or not); every close attempt arms it again.
   model_->ArmCloseQuestion();
 }
 
-void TForm97::FormClose() {
+void BeamPropertiesWindow3D::FormClose() {
   ending_ = true;
   try {
     QWidget* frame = parentWidget() ? parentWidget() : this;
@@ -608,13 +623,13 @@ void TForm97::FormClose() {
     model_->FormCloseModel();
     host_.Items().SetItemEnabled(MenuItem, true);
     host_.Items().SetItemChecked(MenuItem, true);
-    if (Form97 == this) Form97 = nullptr;
+    if (beamProperties3D == this) beamProperties3D = nullptr;
   } catch (...) {
     // A failure while closing is ignored.
   }
 }
 
-void Staafeigenschappen1Click3D(const InputWindowContext& c) {
+void OpenBeamPropertiesWindow3D(const InputWindowContext& c) {
   if (!c.job.Is3D()) return;
   try {
     if (c.job.BeamCount <= 0) {
@@ -627,10 +642,10 @@ void Staafeigenschappen1Click3D(const InputWindowContext& c) {
       View3D().SetPanelVisible("Panel3", false);
       View3D().SetPanelVisible("Panel5", false);
     }
-    if (Form97) Form97->CloseForReplacement();
+    if (beamProperties3D) beamProperties3D->CloseForReplacement();
     c.state.JobSaved = false;
-    auto* window = new TForm97(c.job, c.state, c.ui, c.host, c.link);
-    Form97 = window;
+    auto* window = new BeamPropertiesWindow3D(c.job, c.state, c.ui, c.host, c.link);
+    beamProperties3D = window;
     c.host.PlaceChildWindow(window);
     window->FormCreate();
   } catch (...) {
@@ -644,13 +659,14 @@ void Staafeigenschappen1Click3D(const InputWindowContext& c) {
 void OpenBeamPropertiesForDrawing3D(const InputWindowContext& c, bool portal) {
   if (!c.job.Is3D() || c.job.BeamCount <= 0) return;
   try {
-    if (!Form97) {
-      auto* window = new TForm97(c.job, c.state, c.ui, c.host, c.link);
-      Form97 = window;
+    if (!beamProperties3D) {
+      auto* window = new BeamPropertiesWindow3D(c.job, c.state, c.ui, c.host, c.link);
+      beamProperties3D = window;
       c.host.PlaceChildWindow(window);
       window->FormCreate();
     }
-    if (auto* box = Form97->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))) box->setChecked(portal);
+    if (auto* box = beamProperties3D->findChild<QCheckBox*>(QStringLiteral("CheckBox4")))
+      box->setChecked(portal);
   } catch (...) {
     // The drawing stays in the job; the properties can be entered from the menu.
   }
@@ -663,16 +679,16 @@ BeamPropsHooks3D& BeamPropsWindowHooks3D() {
 
 void OpenCopyWindow3D(Job& job, UserInterface& ui) {
   const auto& open = BeamPropsWindowHooks3D().openCopyWindow;
-  if (!open || !Form97) return;
+  if (!open || !beamProperties3D) return;
   open(
-      job, ui, Form97,
+      job, ui, beamProperties3D,
       [&job](std::int32_t t) {
-        if (Form97) RefreshCopiedBeam3D(Form97->Model(), job, t);
+        if (beamProperties3D) RefreshCopiedBeam3D(beamProperties3D->Model(), job, t);
       },
       [] {
-        if (!Form97) return;
-        Form97->TabbedNotebook1Click();
-        Form97->update();
+        if (!beamProperties3D) return;
+        beamProperties3D->ApplyPageRules();
+        beamProperties3D->update();
       });
 }
 
@@ -681,7 +697,7 @@ void InstallBeamPropsWindow3D(WindowHost& main, Job& job, ProgramState& state, U
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(MenuItem, JobKinds::Only3D,
-                           [context] { Staafeigenschappen1Click3D(*context); });
+                           [context] { OpenBeamPropertiesWindow3D(*context); });
   ProgramGenerationTools().setBeamPropertiesPortalBox = [context](bool portal) {
     OpenBeamPropertiesForDrawing3D(*context, portal);
   };

@@ -1,4 +1,4 @@
-// The beam-properties window of a 3D job (TForm97): the widgets over the
+// The beam-properties window of a 3D job (BeamPropertiesWindow3D): the widgets over the
 // window model of beamprops3d, six pages in a notebook, OK and Cancel and
 // the status panel. The window shows what the model holds and forwards
 // every event to it; the buttons of the editing aids that come later are
@@ -21,32 +21,32 @@ class WindowHost;
 class SpreadsheetLink;
 struct InputWindowContext;
 
-class TForm97 : public InputWindow {
+class BeamPropertiesWindow3D : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm97() override;
+  BeamPropertiesWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                         SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~BeamPropertiesWindow3D() override;
 
   BeamPropsWindow3D& Model() { return *model_; }
   // Opening, once the window is among the child windows.
   void FormCreate();
   // Refresh entry of other windows: set the page, then call this.
-  void TabbedNotebook1Click();
-  Q_INVOKABLE void StringGrid1Enter();
-  Q_INVOKABLE void StringGrid2Enter();
+  void ApplyPageRules();
+  Q_INVOKABLE void RefreshMaterialGrid();
+  Q_INVOKABLE void RefreshGeometryGrid();
   void CalculatePolarInertia(int beam);
   void Sync();
   // The hooks of the section windows that reach this window.
   void LinkSectionWindows();
   // "&Open" and "&Save" of the design list.
-  void BitBtn22Click();
-  void BitBtn23Click();
+  void OpenDesignListFile();
+  void SaveDesignListFile();
   // The file dialogs of the design list; null: the Qt dialogs.
   FileChooser* chooser = nullptr;
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void AcceptBeamProperties();  // OK
+  void CancelChanges();         // Cancel
   // Closes without the emergency question (a new opening replaces this one).
   void CloseForReplacement();
 
@@ -117,12 +117,12 @@ class TForm97 : public InputWindow {
   QLabel *arrowRight_ = nullptr, *arrowLeft_ = nullptr;
 };
 
-extern QPointer<TForm97> Form97;
+extern QPointer<BeamPropertiesWindow3D> beamProperties3D;
 
 // "Beam properties" of a 3D job: 290 without beams, the 3D window first
 // with the numeric-plus-graphic setting, an open window closed for the new
 // one; the job counts as changed.
-void Staafeigenschappen1Click3D(const InputWindowContext& c);
+void OpenBeamPropertiesWindow3D(const InputWindowContext& c);
 // The beam properties of a drawing of a plane-frame tool (the window made
 // when absent): the positive-Z box ticked for a portal, cleared otherwise.
 void OpenBeamPropertiesForDrawing3D(const InputWindowContext& c, bool portal);

@@ -36,7 +36,7 @@ constexpr SheetButtons3D SheetButtonsOfPages3D[] = {
 
 }  // namespace
 
-void TForm97::AddSheetButtons() {
+void BeamPropertiesWindow3D::AddSheetButtons() {
   for (const SheetButtons3D& b : SheetButtonsOfPages3D) {
     QWidget* page = notebook_->widget(b.page);
     auto* row = new QWidget(page);
@@ -70,7 +70,7 @@ void TForm97::AddSheetButtons() {
   }
 }
 
-void TForm97::SyncSheetButtons() {
+void BeamPropertiesWindow3D::SyncSheetButtons() {
   const bool concrete = model_->Controls().concretePanels;
   for (int k = 0; k < BeamPropsWindow3D::SheetPageCount3D; ++k) {
     fromSheet_[static_cast<std::size_t>(k)]->setEnabled(model_->PasteEnabled(k));
@@ -80,7 +80,7 @@ void TForm97::SyncSheetButtons() {
   }
 }
 
-void TForm97::AddHistoryButtons() {
+void BeamPropertiesWindow3D::AddHistoryButtons() {
   for (int n = 1; n <= BeamPropsWindow3D::HistoryCount3D; ++n) {
     InputGridView* view = views_[static_cast<std::size_t>(HistoryGrids3D[static_cast<std::size_t>(n - 1)])];
     view->onUndoKey = [] {};  // the window acts on key release
@@ -117,13 +117,13 @@ void TForm97::AddHistoryButtons() {
   }
 }
 
-void TForm97::AfterHistoryStep(int history) {
+void BeamPropertiesWindow3D::AfterHistoryStep(int history) {
   if (history < 1 || history > BeamPropsWindow3D::HistoryCount3D) return;
   views_[static_cast<std::size_t>(HistoryGrids3D[static_cast<std::size_t>(history - 1)])]->RefreshAll();
   SyncHistoryButtons();
 }
 
-void TForm97::SyncHistoryButtons() {
+void BeamPropertiesWindow3D::SyncHistoryButtons() {
   for (int n = 1; n <= BeamPropsWindow3D::HistoryCount3D; ++n) {
     const UndoHistory& h = model_->HistoryGrid(n).Undo();
     undo_[static_cast<std::size_t>(n - 1)]->setEnabled(h.CanUndo());
@@ -131,7 +131,7 @@ void TForm97::SyncHistoryButtons() {
   }
 }
 
-void TForm97::keyReleaseEvent(QKeyEvent* event) {
+void BeamPropertiesWindow3D::keyReleaseEvent(QKeyEvent* event) {
   if ((event->modifiers() & Qt::ControlModifier) && !event->isAutoRepeat() &&
       (event->key() == Qt::Key_Z || event->key() == Qt::Key_Y)) {
     model_->FormKeyUp(true, event->key() == Qt::Key_Z ? 'Z' : 'Y');

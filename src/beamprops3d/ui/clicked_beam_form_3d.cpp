@@ -30,15 +30,17 @@
 
 namespace quorv {
 
-QPointer<TForm112> Form112;
-QString TForm112::placeFile;
+QPointer<ClickedBeamPropertiesWindow3D> clickedBeamProperties3D;
+QString ClickedBeamPropertiesWindow3D::placeFile;
 
 namespace {
 
 const QString ClickedPlaceKey = QStringLiteral("TForm112/geometry");
 
 QString ClickedPlaceFile() {
-  return TForm112::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : TForm112::placeFile;
+  return ClickedBeamPropertiesWindow3D::placeFile.isEmpty()
+             ? ProgressNotice::DefaultPlaceFile()
+             : ClickedBeamPropertiesWindow3D::placeFile;
 }
 
 QLabel* ClickedLabel(QWidget* parent, const QString& text, const char* name) {
@@ -49,8 +51,10 @@ QLabel* ClickedLabel(QWidget* parent, const QString& text, const char* name) {
 
 }  // namespace
 
-TForm112::TForm112(Job& job, ProgramState& state, UserInterface& ui, ClickedBeamLinks3D links,
-                   int beamIndex, QWidget* owner)
+ClickedBeamPropertiesWindow3D::ClickedBeamPropertiesWindow3D(Job& job, ProgramState& state,
+                                                             UserInterface& ui,
+                                                             ClickedBeamLinks3D links,
+                                                             int beamIndex, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       model_(job, state, ui, AppSettings(), std::move(links), beamIndex) {
   setObjectName(QStringLiteral("Form112"));
@@ -103,7 +107,8 @@ TForm112::TForm112(Job& job, ProgramState& state, UserInterface& ui, ClickedBeam
   }
   TabbedNotebook1->addTab(StringGrid1, TextQ(3044));
   TabbedNotebook1->addTab(StringGrid2, TextQ(3045));
-  connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this] { TabbedNotebook1Click(); });
+  connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+          [this] { FollowPageInPropertiesWindow(); });
   layout->addWidget(TabbedNotebook1, 1);
 
   auto* copy = new QGridLayout;
@@ -140,10 +145,10 @@ TForm112::TForm112(Job& job, ProgramState& state, UserInterface& ui, ClickedBeam
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) buttons->addWidget(b);
   layout->addLayout(buttons);
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { AcceptClickedBeam(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties3D); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { CopyToBeams(); });
 
   QSettings place(ClickedPlaceFile(), QSettings::IniFormat);
   const QRect r = place.value(ClickedPlaceKey).toRect();
@@ -151,32 +156,32 @@ TForm112::TForm112(Job& job, ProgramState& state, UserInterface& ui, ClickedBeam
   else resize(560, 380);
 }
 
-TForm112::~TForm112() {
-  if (Form112 == this) Form112 = nullptr;
+ClickedBeamPropertiesWindow3D::~ClickedBeamPropertiesWindow3D() {
+  if (clickedBeamProperties3D == this) clickedBeamProperties3D = nullptr;
 }
 
-void TForm112::CommitEditors() {
+void ClickedBeamPropertiesWindow3D::CommitEditors() {
   for (InputGridView* v : {StringGrid1, StringGrid2})
     if (v->Editor() != nullptr) v->Editor()->clearFocus();
   model_.deleteBeam = CheckBox1->isChecked();
   model_.copyRange = MaskEdit1->text().toStdString();
 }
 
-void TForm112::BitBtn1Click() {
+void ClickedBeamPropertiesWindow3D::AcceptClickedBeam() {
   CommitEditors();
-  if (model_.BitBtn1Click()) close();
+  if (model_.AcceptClickedBeam()) close();
 }
 
-void TForm112::BitBtn4Click() {
+void ClickedBeamPropertiesWindow3D::CopyToBeams() {
   CommitEditors();
-  model_.BitBtn4Click();
+  model_.CopyToBeams();
 }
 
-void TForm112::keyPressEvent(QKeyEvent* event) {
+void ClickedBeamPropertiesWindow3D::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      BitBtn1Click();
+      AcceptClickedBeam();
       return;
     case Qt::Key_Escape:
       close();
@@ -186,26 +191,26 @@ void TForm112::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TForm112::closeEvent(QCloseEvent* event) {
+void ClickedBeamPropertiesWindow3D::closeEvent(QCloseEvent* event) {
   QSettings place(ClickedPlaceFile(), QSettings::IniFormat);
   place.setValue(ClickedPlaceKey, geometry());
-  if (Form112 == this) Form112 = nullptr;
+  if (clickedBeamProperties3D == this) clickedBeamProperties3D = nullptr;
   QWidget::closeEvent(event);
 }
 
 // The pages follow each other: this window's page change shows the page of
 // the same caption in the beam-properties window, and the other way round.
-void TForm112::TabbedNotebook1Click() {
-  if (following_ || !Form97) return;
+void ClickedBeamPropertiesWindow3D::FollowPageInPropertiesWindow() {
+  if (following_ || !beamProperties3D) return;
   following_ = true;
   const QString title = TabbedNotebook1->tabText(TabbedNotebook1->currentIndex());
-  QTabWidget* book = Form97->Notebook();
+  QTabWidget* book = beamProperties3D->Notebook();
   for (int p = 0; book != nullptr && p < book->count(); ++p)
     if (book->tabText(p) == title && book->currentIndex() != p) book->setCurrentIndex(p);
   following_ = false;
 }
 
-void TForm112::ShowPageTitled(const QString& title) {
+void ClickedBeamPropertiesWindow3D::ShowPageTitled(const QString& title) {
   if (following_) return;
   following_ = true;
   for (int p = 0; p < TabbedNotebook1->count(); ++p)
@@ -213,16 +218,18 @@ void TForm112::ShowPageTitled(const QString& title) {
   following_ = false;
 }
 
-TForm112* OpenClickedBeamWindow3D(Job& job, ProgramState& state, UserInterface& ui,
-                                  ClickedBeamLinks3D links, int beamIndex, QWidget* owner) {
-  if (Form112) {
-    Form112->close();
-    delete Form112.data();
+ClickedBeamPropertiesWindow3D* OpenClickedBeamWindow3D(Job& job, ProgramState& state,
+                                                       UserInterface& ui, ClickedBeamLinks3D links,
+                                                       int beamIndex, QWidget* owner) {
+  if (clickedBeamProperties3D) {
+    clickedBeamProperties3D->close();
+    delete clickedBeamProperties3D.data();
   }
   if (!ClickedBeamWindow3D::CanOpen(job, beamIndex)) return nullptr;
-  Form112 = new TForm112(job, state, ui, std::move(links), beamIndex, owner);
-  Form112->show();
-  return Form112;
+  clickedBeamProperties3D =
+      new ClickedBeamPropertiesWindow3D(job, state, ui, std::move(links), beamIndex, owner);
+  clickedBeamProperties3D->show();
+  return clickedBeamProperties3D;
 }
 
 namespace {
@@ -259,7 +266,7 @@ void InstallClickedBeamWindow3D(WindowHost& main, Job& job, ProgramState& state,
                             owner != nullptr ? owner : View3D().Window());
   };
   hooks.closeClickedBeam = [] {
-    if (Form112) Form112->close();
+    if (clickedBeamProperties3D) clickedBeamProperties3D->close();
   };
 }
 

@@ -1,4 +1,4 @@
-// The properties window of a beam double-clicked in the 3D window (TForm112):
+// The properties window of a beam double-clicked in the 3D window (ClickedBeamPropertiesWindow3D):
 // the widgets over the clicked-beam model of beamprops3d, owned by the 3D
 // window, on top of the other windows.
 #pragma once
@@ -22,17 +22,17 @@ class UserInterface;
 struct Job;
 struct ProgramState;
 
-class TForm112 : public QWidget {
+class ClickedBeamPropertiesWindow3D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm112(Job& job, ProgramState& state, UserInterface& ui, ClickedBeamLinks3D links,
-           int beamIndex, QWidget* owner);
-  ~TForm112() override;
+  ClickedBeamPropertiesWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                ClickedBeamLinks3D links, int beamIndex, QWidget* owner);
+  ~ClickedBeamPropertiesWindow3D() override;
 
   ClickedBeamWindow3D& Model() { return model_; }
-  void BitBtn1Click();  // OK
-  void BitBtn4Click();  // Copy to beams
+  void AcceptClickedBeam();  // OK
+  void CopyToBeams();        // Copy to beams
   // Shows the page whose caption is `title`, when there is one (the 3D
   // beam-properties window's page changed).
   void ShowPageTitled(const QString& title);
@@ -52,19 +52,20 @@ class TForm112 : public QWidget {
 
  private:
   void CommitEditors();
-  void TabbedNotebook1Click();
+  void FollowPageInPropertiesWindow();
 
   ClickedBeamWindow3D model_;
   bool following_ = false;
 };
 
-extern QPointer<TForm112> Form112;
+extern QPointer<ClickedBeamPropertiesWindow3D> clickedBeamProperties3D;
 
 // Opens the window for beam index `beamIndex` (beam number - 1) owned by
 // `owner`, an open one closed first; nothing opens for an index outside the
 // job's beams.
-TForm112* OpenClickedBeamWindow3D(Job& job, ProgramState& state, UserInterface& ui,
-                                  ClickedBeamLinks3D links, int beamIndex, QWidget* owner);
+ClickedBeamPropertiesWindow3D* OpenClickedBeamWindow3D(Job& job, ProgramState& state,
+                                                       UserInterface& ui, ClickedBeamLinks3D links,
+                                                       int beamIndex, QWidget* owner);
 
 class WindowHost;
 // The 3D window's openers of this window (its double click on a beam, and

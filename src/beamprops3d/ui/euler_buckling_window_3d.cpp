@@ -97,8 +97,8 @@ TQV2KnikAanvullendElastisch3D::TQV2KnikAanvullendElastisch3D(Job& job, UserInter
   buttons->addStretch();
   for (QPushButton* b : {ok, cancel, help}) buttons->addWidget(b);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { AcceptBucklingData(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelChanges(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::EulerBuckling3D); });
   Refresh();
 }
@@ -123,12 +123,12 @@ void TQV2KnikAanvullendElastisch3D::keyReleaseEvent(QKeyEvent* event) {
   QWidget::keyReleaseEvent(event);
 }
 
-void TQV2KnikAanvullendElastisch3D::BitBtn1Click() {
-  if (model_.BitBtn1Click()) close();
+void TQV2KnikAanvullendElastisch3D::AcceptBucklingData() {
+  if (model_.AcceptBucklingData()) close();
 }
 
-void TQV2KnikAanvullendElastisch3D::BitBtn2Click() {
-  model_.BitBtn2Click();
+void TQV2KnikAanvullendElastisch3D::CancelChanges() {
+  model_.CancelChanges();
   close();
 }
 

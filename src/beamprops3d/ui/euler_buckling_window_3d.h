@@ -18,8 +18,8 @@ class TQV2KnikAanvullendElastisch3D : public QWidget {
   TQV2KnikAanvullendElastisch3D(Job& job, UserInterface& ui, QWidget* owner);
   EulerBucklingData3DModel& Model() { return model_; }
   RowDragGridView3D* GridView() const { return view_; }
-  void BitBtn1Click();
-  void BitBtn2Click();
+  void AcceptBucklingData();
+  void CancelChanges();
 
  protected:
   void keyReleaseEvent(QKeyEvent* event) override;

@@ -30,8 +30,8 @@
 
 namespace quorv {
 
-QPointer<TForm103> Form103;
-QString TForm103::placeFile;
+QPointer<BeamPropertiesGenerationWindow3D> beamPropertiesGeneration3D;
+QString BeamPropertiesGenerationWindow3D::placeFile;
 
 namespace {
 
@@ -39,7 +39,9 @@ const QString Gen3PlaceKey = QStringLiteral("TForm103/geometry");
 constexpr const char* Gen3CentralButtons[] = {"BitBtn4", "BitBtn5", "BitBtn9", "BitBtn8"};
 
 QString Gen3PlaceFile() {
-  return TForm103::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : TForm103::placeFile;
+  return BeamPropertiesGenerationWindow3D::placeFile.isEmpty()
+             ? ProgressNotice::DefaultPlaceFile()
+             : BeamPropertiesGenerationWindow3D::placeFile;
 }
 
 // The four buttons of the open beam-properties window that open this window.
@@ -55,7 +57,8 @@ void EnableCentralButtons() {
 
 }  // namespace
 
-TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
+BeamPropertiesGenerationWindow3D::BeamPropertiesGenerationWindow3D(Job& job, UserInterface& ui,
+                                                                   QWidget* owner)
     : GenerationFormBase(job, owner),
       ui_(ui),
       model_(job, ui, AppSettings(), AppSettingsStore(), GenerationLinks3D{}) {
@@ -152,22 +155,22 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
 
   // The calculators hand their items to the open window.
   CalculatorReceivers& receivers = PropertyCalculatorReceivers();
-  receivers.generation3DOpen = [] { return !Form103.isNull(); };
+  receivers.generation3DOpen = [] { return !beamPropertiesGeneration3D.isNull(); };
   receivers.generation3D = [](const GenerationItem3D& item) {
-    if (Form103) Form103->TakeCalculatorItem(item);
+    if (beamPropertiesGeneration3D) beamPropertiesGeneration3D->TakeCalculatorItem(item);
   };
   SectionLibraryHooks& library = SectionLibraryLinks();
-  library.generation3DOpen = [] { return !Form103.isNull(); };
+  library.generation3DOpen = [] { return !beamPropertiesGeneration3D.isNull(); };
   library.generation3D = [](const LibraryTransfer3D& s) {
-    if (Form103)
-      Form103->TakeUserLibrarySection({s.description, s.density, s.eModulus, s.poisson, s.area,
-                                       s.ixx, s.iyy, s.izz, s.beta, s.shapeY, s.shapeZ, s.yAbove,
-                                       s.yUnder, s.zAbove, s.zUnder});
+    if (beamPropertiesGeneration3D)
+      beamPropertiesGeneration3D->TakeUserLibrarySection(
+          {s.description, s.density, s.eModulus, s.poisson, s.area, s.ixx, s.iyy, s.izz, s.beta,
+           s.shapeY, s.shapeZ, s.yAbove, s.yUnder, s.zAbove, s.zUnder});
   };
   PolygonCopyTargets& polygon = PolygonSectionCopyTargets();
-  polygon.generation3DOpen = [] { return !Form103.isNull(); };
+  polygon.generation3DOpen = [] { return !beamPropertiesGeneration3D.isNull(); };
   polygon.generation3D = [](const PolygonGeneration3D& section) {
-    if (Form103) Form103->TakePolygonSection(section);
+    if (beamPropertiesGeneration3D) beamPropertiesGeneration3D->TakePolygonSection(section);
   };
 
   QSettings place(Gen3PlaceFile(), QSettings::IniFormat);
@@ -176,14 +179,16 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   ConnectControls(MaskEdits);
 }
 
-TForm103::~TForm103() {
+BeamPropertiesGenerationWindow3D::~BeamPropertiesGenerationWindow3D() {
   DeletePicker();
-  if (Form103 == this) Form103 = nullptr;
+  if (beamPropertiesGeneration3D == this) beamPropertiesGeneration3D = nullptr;
 }
 
-void TForm103::ShownFromModel() { ShowText(Edit3, model_.mass); }
+void BeamPropertiesGenerationWindow3D::ShownFromModel() {
+  ShowText(Edit3, model_.mass);
+}
 
-void TForm103::changeEvent(QEvent* event) {
+void BeamPropertiesGenerationWindow3D::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     SyncToModel();
@@ -192,7 +197,7 @@ void TForm103::changeEvent(QEvent* event) {
   }
 }
 
-void TForm103::Closing() {
+void BeamPropertiesGenerationWindow3D::Closing() {
   try {
     QSettings place(Gen3PlaceFile(), QSettings::IniFormat);
     place.setValue(Gen3PlaceKey, geometry());
@@ -201,18 +206,18 @@ void TForm103::Closing() {
   } catch (...) {
     // Closing never stops at a failure.
   }
-  if (Form103 == this) Form103 = nullptr;
+  if (beamPropertiesGeneration3D == this) beamPropertiesGeneration3D = nullptr;
 }
 
-void TForm103::Connect() {
+void BeamPropertiesGenerationWindow3D::Connect() {
   GenerationLinks3D& l = model_.Links();
-  l.central = Form97 ? &Form97->Model() : nullptr;
+  l.central = beamProperties3D ? &beamProperties3D->Model() : nullptr;
   l.centralPageRefresh = [] {
-    if (!Form97) return;
+    if (!beamProperties3D) return;
     for (int g = 0; g < 5; ++g)
-      if (InputGridView* v = Form97->Grid(g)) v->RefreshAll();
-    Form97->TabbedNotebook1Click();
-    Form97->repaint();
+      if (InputGridView* v = beamProperties3D->Grid(g)) v->RefreshAll();
+    beamProperties3D->ApplyPageRules();
+    beamProperties3D->repaint();
   };
   const BeamPropsHooks3D& hooks = BeamPropsWindowHooks3D();
   l.eurocode3Open = hooks.eurocode3Open;
@@ -221,46 +226,46 @@ void TForm103::Connect() {
   l.loadWarpingGrids = hooks.loadWarpingGrids;
 }
 
-void TForm103::Generate() {
+void BeamPropertiesGenerationWindow3D::Generate() {
   Connect();
-  model_.BitBtn1Click();
+  model_.GenerateProperties();
 }
 
-bool TForm103::ChooseSectionTable() {
+bool BeamPropertiesGenerationWindow3D::ChooseSectionTable() {
   QtFileChooser chooser(ui_, this);
-  return model_.BitBtn4Click(chooser);
+  return model_.LoadSectionFile(chooser);
 }
 
-const GenerationPickerShow& TForm103::PickerShow() const {
+const GenerationPickerShow& BeamPropertiesGenerationWindow3D::PickerShow() const {
   return BeamPropsWindowHooks3D().showSectionPicker3D;
 }
 
-void TForm103::OpenWebPage() {
+void BeamPropertiesGenerationWindow3D::OpenWebPage() {
   DesktopWebPageOpener<WebPageOpener, DesktopUrlOpener> opener;
-  model_.BitBtn8Click(opener);
+  model_.OpenSteelSectionsWebPage(opener);
 }
 
-void TForm103::TakeCalculatorItem(const GenerationItem3D& item) {
+void BeamPropertiesGenerationWindow3D::TakeCalculatorItem(const GenerationItem3D& item) {
   SyncToModel();
   model_.TakeCalculatorItem(item);
   SyncFromModel();
 }
 
-void TForm103::TakePolygonSection(const PolygonGeneration3D& section) {
+void BeamPropertiesGenerationWindow3D::TakePolygonSection(const PolygonGeneration3D& section) {
   SyncToModel();
   model_.TakePolygonSection(section);
   SyncFromModel();
 }
 
-void TForm103::TakeUserLibrarySection(const UserLibrarySection3D& section) {
+void BeamPropertiesGenerationWindow3D::TakeUserLibrarySection(const UserLibrarySection3D& section) {
   SyncToModel();
   model_.TakeUserLibrarySection(section);
   SyncFromModel();
 }
 
-TForm103* OpenGenerationWindow3D(Job& job, UserInterface& ui, QWidget* owner,
-                                 bool standardSections) {
-  return ReopenGenerationWindow(Form103, standardSections, job, ui, owner);
+BeamPropertiesGenerationWindow3D* OpenGenerationWindow3D(Job& job, UserInterface& ui,
+                                                         QWidget* owner, bool standardSections) {
+  return ReopenGenerationWindow(beamPropertiesGeneration3D, standardSections, job, ui, owner);
 }
 
 void ConnectGenerationButtons3D(QWidget& central, Job& job, UserInterface& ui) {

@@ -1,4 +1,4 @@
-// The generation window of 3D beam properties (TForm103): the widgets over
+// The generation window of 3D beam properties (BeamPropertiesGenerationWindow3D): the widgets over
 // the generation model of beamprops3d, owned by the 3D beam-properties
 // window or by one of its code-data windows, closing with its owner.
 #pragma once
@@ -14,12 +14,12 @@ namespace quorv {
 class UserInterface;
 struct Job;
 
-class TForm103 : public GenerationFormBase {
+class BeamPropertiesGenerationWindow3D : public GenerationFormBase {
   Q_OBJECT
 
  public:
-  TForm103(Job& job, UserInterface& ui, QWidget* owner);
-  ~TForm103() override;
+  BeamPropertiesGenerationWindow3D(Job& job, UserInterface& ui, QWidget* owner);
+  ~BeamPropertiesGenerationWindow3D() override;
 
   GenerationWindow3D& Model() { return model_; }
 
@@ -55,12 +55,12 @@ class TForm103 : public GenerationFormBase {
   GenerationWindow3D model_;
 };
 
-extern QPointer<TForm103> Form103;
+extern QPointer<BeamPropertiesGenerationWindow3D> beamPropertiesGeneration3D;
 
 // Opens the generation window owned by `owner` (an open one closed first);
 // with `standardSections` its standard-section import starts at once.
-TForm103* OpenGenerationWindow3D(Job& job, UserInterface& ui, QWidget* owner,
-                                 bool standardSections);
+BeamPropertiesGenerationWindow3D* OpenGenerationWindow3D(Job& job, UserInterface& ui,
+                                                         QWidget* owner, bool standardSections);
 // The four generation buttons of the beam-properties window: the pressed one
 // disabled, the window opened by `central`; closing it enables all four.
 void ConnectGenerationButtons3D(QWidget& central, Job& job, UserInterface& ui);

@@ -56,11 +56,11 @@ TGenMaxMinSpanningen3D::TGenMaxMinSpanningen3D(Job& job, UserInterface& ui, Inpu
   buttons->addWidget(generate);
   buttons->addWidget(close);
   layout->addLayout(buttons);
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(generate, &QPushButton::clicked, this, [this] { GenerateForRange(); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TGenMaxMinSpanningen3D::BitBtn1Click() {
+void TGenMaxMinSpanningen3D::GenerateForRange() {
   StressGenerationBoxes3D b;
   b.first = boxes_[0]->text().toStdString();
   b.last = boxes_[1]->text().toStdString();

@@ -22,7 +22,7 @@ class TGenMaxMinSpanningen3D : public QWidget {
   // after a generation that wrote.
   TGenMaxMinSpanningen3D(Job& job, UserInterface& ui, InputGrid& stressGrid, std::function<void()> written,
                          QWidget* owner);
-  void BitBtn1Click();
+  void GenerateForRange();
   // First beam, last beam, maximum, minimum.
   QLineEdit* Box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
 

@@ -192,9 +192,9 @@ TProfielTypenElastisch3D::TProfielTypenElastisch3D(Job& job, UserInterface& ui, 
   help->setObjectName(QStringLiteral("BitBtn3"));
   for (QPushButton* b : {standard_, ok, cancel, help}) bottom->addWidget(b);
   layout->addLayout(bottom);
-  connect(standard_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(standard_, &QPushButton::clicked, this, [this] { OpenStandardSections(); });
+  connect(ok, &QPushButton::clicked, this, [this] { AcceptSectionTypes(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelChanges(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::WarpingSections3D); });
 
   CoupleVerticalScrolling(this, {type_, views_[GridRectSolid], views_[GridIOrH], views_[GridRectHollow],
@@ -274,19 +274,19 @@ void TProfielTypenElastisch3D::LoadGrids() {
   Sync();
 }
 
-void TProfielTypenElastisch3D::BitBtn1Click() {
+void TProfielTypenElastisch3D::AcceptSectionTypes() {
   // A cell still being typed in counts.
   for (CodeDataGridView* v : views_)
     if (v->Editor() != nullptr) v->Editor()->clearFocus();
-  if (model_.BitBtn1Click()) close();
+  if (model_.AcceptSectionTypes()) close();
 }
 
-void TProfielTypenElastisch3D::BitBtn2Click() {
-  model_.BitBtn2Click();
+void TProfielTypenElastisch3D::CancelChanges() {
+  model_.CancelChanges();
   close();
 }
 
-void TProfielTypenElastisch3D::BitBtn4Click() {
+void TProfielTypenElastisch3D::OpenStandardSections() {
   const auto& open = BeamPropsWindowHooks3D().openStandardSections;
   if (!open) return;
   open(this);

@@ -33,9 +33,9 @@ class TProfielTypenElastisch3D : public QWidget {
 
   // The grids anew from the job (a generation wrote the beams).
   void LoadGrids();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // standard steel sections
+  void AcceptSectionTypes();    // OK
+  void CancelChanges();         // Cancel
+  void OpenStandardSections();  // standard steel sections
 
  private:
   void Sync();

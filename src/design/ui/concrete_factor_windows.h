@@ -59,7 +59,7 @@ class TWapeningsFactoren : public ConcreteFactorWindow {
  private:
   std::string FieldText(int i) const override { return model_.Field(i); }
   void DefaultValues() override { model_.DefaultValues(); }
-  bool Accept() override { return model_.BitBtn1Click(); }
+  bool Accept() override { return model_.AcceptConcreteFactors(); }
   void FormCreate() override { model_.FormCreate(); }
   NenConcreteFactorsModel model_;
 };
@@ -76,7 +76,7 @@ class TWapeningsFactorenEurocode : public ConcreteFactorWindow {
  private:
   std::string FieldText(int i) const override { return model_.Field(i); }
   void DefaultValues() override { model_.DefaultValues(); }
-  bool Accept() override { return model_.BitBtn1Click(); }
+  bool Accept() override { return model_.AcceptConcreteFactors(); }
   void FormCreate() override { model_.FormCreate(); }
   EnConcreteFactorsModel model_;
 };

@@ -348,7 +348,7 @@ void TEurocode3ExtraData::Build() {
   sl->addWidget(new QLabel(TextQ(1098), standardPanel_));
   standard_ = new QPushButton(TextQ(1087), standardPanel_);
   standard_->setObjectName(QStringLiteral("BitBtn4"));
-  connect(standard_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(standard_, &QPushButton::clicked, this, [this] { OpenStandardSections(); });
   sl->addWidget(standard_);
   lower->addWidget(standardPanel_);
 
@@ -363,8 +363,8 @@ void TEurocode3ExtraData::Build() {
   help_->setObjectName(QStringLiteral("BitBtn3"));
   help_->setProperty("helpContext", 10004);
   connect(help_, &QPushButton::clicked, this, [] { ShowHelpContext(10004); });
-  connect(ok_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(ok_, &QPushButton::clicked, this, [this] { AcceptEurocode3Data(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   buttons->addWidget(ok_), buttons->addWidget(cancel_), buttons->addWidget(help_);
   scroll_->setWidget(content);
   outer->addWidget(scroll_);
@@ -450,18 +450,18 @@ QPushButton* TEurocode3ExtraData::EqualButton(const QString& name) const {
 
 void TEurocode3ExtraData::FillEurocode3Grids() { model_.FillEurocode3Grids(); }
 
-void TEurocode3ExtraData::BitBtn1Click() {
+void TEurocode3ExtraData::AcceptEurocode3Data() {
   for (CodeDataGridView* v : views_)
     if (v->Editor() != nullptr) v->Editor()->clearFocus();
-  if (model_.BitBtn1Click()) close();
+  if (model_.AcceptEurocode3Data()) close();
 }
 
-void TEurocode3ExtraData::BitBtn2Click() {
-  model_.BitBtn2Click();
+void TEurocode3ExtraData::CancelChanges() {
+  model_.CancelChanges();
   close();
 }
 
-void TEurocode3ExtraData::BitBtn4Click() {
+void TEurocode3ExtraData::OpenStandardSections() {
   if (model_.ThreeD()) {
     const auto& open = BeamPropsWindowHooks3D().openStandardSections;
     if (!open) return;
@@ -543,8 +543,8 @@ TQV2KnikAanvullendOntwerpoptie::TQV2KnikAanvullendOntwerpoptie(Job& job, UserInt
   help->setObjectName(QStringLiteral("BitBtn3"));
   help->setProperty("helpContext", 10010);
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(10010); });
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { AcceptOutOfPlaneInertias(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelAndClose(); });
   buttons->addWidget(ok), buttons->addWidget(cancel), buttons->addWidget(help);
   layout->addLayout(buttons);
 }
@@ -555,11 +555,13 @@ TQV2KnikAanvullendOntwerpoptie::~TQV2KnikAanvullendOntwerpoptie() {
   view_ = nullptr;
 }
 
-void TQV2KnikAanvullendOntwerpoptie::BitBtn1Click() {
-  if (model_.BitBtn1Click()) close();
+void TQV2KnikAanvullendOntwerpoptie::AcceptOutOfPlaneInertias() {
+  if (model_.AcceptOutOfPlaneInertias()) close();
 }
 
-void TQV2KnikAanvullendOntwerpoptie::BitBtn2Click() { close(); }
+void TQV2KnikAanvullendOntwerpoptie::CancelAndClose() {
+  close();
+}
 
 TQV2KnikAanvullendOntwerpoptie* OpenOutOfPlaneList(Job& job, UserInterface& ui, QWidget* opener,
                                                    const std::function<void(QWidget*)>& place) {

@@ -57,9 +57,9 @@ class TEurocode3ExtraData : public QWidget {
   // content, the content scrolls.
   void FitInto(const QRect& area);
   QScrollArea* ScrollBox() const { return scroll_; }
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // standard steel sections
+  void AcceptEurocode3Data();   // OK
+  void CancelChanges();         // Cancel
+  void OpenStandardSections();  // standard steel sections
 
   // What the standard-sections button opens (the generation window of the
   // job kind); empty: the button stays disabled.
@@ -123,8 +123,8 @@ class TQV2KnikAanvullendOntwerpoptie : public QWidget {
 
   OutOfPlaneListModel& Model() { return model_; }
   CodeDataGridView* View() const { return view_; }
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void AcceptOutOfPlaneInertias();  // OK
+  void CancelAndClose();            // Cancel
 
  private:
   OutOfPlaneListModel model_;

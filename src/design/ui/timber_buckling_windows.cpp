@@ -207,10 +207,10 @@ void EndCellEditing(const Views& views) {
 
 // OK: the typed cell first, then the model's checks; true when the window
 // may close.
-template <class Model, class Views>
-bool OkTaken(Model& model, const Views& views) {
+template <class Accept, class Views>
+bool OkTaken(Accept accept, const Views& views) {
   EndCellEditing(views);
-  return model.BitBtn1Click();
+  return accept();
 }
 
 // The grid's hooks to grid `g` of the model: which cells take the cursor,
@@ -307,8 +307,8 @@ TEurocode5ExtraData::TEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* o
   });
   connect(undo_, &QPushButton::clicked, this, [this] { model_.Undo(), Sync(); });
   connect(redo_, &QPushButton::clicked, this, [this] { model_.Redo(), Sync(); });
-  connect(ok_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(ok_, &QPushButton::clicked, this, [this] { AcceptTimberData(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { CancelChanges(); });
 
   // The box as the job has it, and what its click does.
   outOfPlane_->setChecked(model_.OutOfPlaneOn());
@@ -433,12 +433,12 @@ void TEurocode5ExtraData::Sync() {
   Repaint();
 }
 
-void TEurocode5ExtraData::BitBtn1Click() {
-  if (OkTaken(model_, views_)) close();
+void TEurocode5ExtraData::AcceptTimberData() {
+  if (OkTaken([this] { return model_.AcceptTimberData(); }, views_)) close();
 }
 
-void TEurocode5ExtraData::BitBtn2Click() {
-  model_.BitBtn2Click();
+void TEurocode5ExtraData::CancelChanges() {
+  model_.CancelChanges();
   close();
 }
 
@@ -563,9 +563,9 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
     model_.SetOutOfPlane(on);
     Sync();
   });
-  connect(standard_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(ok_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(standard_, &QPushButton::clicked, this, [this] { OpenStandardSections(); });
+  connect(ok_, &QPushButton::clicked, this, [this] { AcceptBucklingData(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   outOfPlane_->setChecked(model_.OutOfPlaneOn());
   Sync();
 }
@@ -601,16 +601,16 @@ void TAanvullendKnikElastisch::Sync() {
   }
 }
 
-void TAanvullendKnikElastisch::BitBtn1Click() {
-  if (OkTaken(model_, views_)) close();
+void TAanvullendKnikElastisch::AcceptBucklingData() {
+  if (OkTaken([this] { return model_.AcceptBucklingData(); }, views_)) close();
 }
 
-void TAanvullendKnikElastisch::BitBtn2Click() {
-  model_.BitBtn2Click();
+void TAanvullendKnikElastisch::CancelChanges() {
+  model_.CancelChanges();
   close();
 }
 
-void TAanvullendKnikElastisch::BitBtn4Click() {
+void TAanvullendKnikElastisch::OpenStandardSections() {
   if (!CentralWindow2D().IsOpen() || !model_.OutOfPlaneOn()) return;
   CentralWindow2D().OpenStandardSections(job_, ui_, Eurocode3GenerationRefresh(), this);
 }
@@ -655,10 +655,12 @@ TQV2HoutEigenschOntwerp::TQV2HoutEigenschOntwerp(Job& job, UserInterface& ui, QW
   const OkCancelHelp b = AddButtonRow(this, layout, 436, 3, 4, 10012);
   ok_ = b.ok, cancel_ = b.cancel;
   connect(ok_, &QPushButton::clicked, this, [this] {
-    if (OkTaken(model_, std::array<CodeDataGridView*, 1>{view_})) close();
+    if (OkTaken([this] { return model_.AcceptTimberInertias(); },
+                std::array<CodeDataGridView*, 1>{view_}))
+      close();
   });
   connect(cancel_, &QPushButton::clicked, this, [this] {
-    model_.BitBtn2Click();
+    model_.CancelChanges();
     close();
   });
 }

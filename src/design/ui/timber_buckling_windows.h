@@ -46,8 +46,8 @@ class TEurocode5ExtraData : public QWidget {
   QPushButton* RedoButton() const { return redo_; }
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
-  void BitBtn1Click();
-  void BitBtn2Click();
+  void AcceptTimberData();
+  void CancelChanges();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,9 +85,9 @@ class TAanvullendKnikElastisch : public QWidget {
   QPushButton* RedoButton(int grid) const { return redo_[static_cast<std::size_t>(grid)]; }
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void BitBtn4Click();  // standard steel sections
+  void AcceptBucklingData();
+  void CancelChanges();
+  void OpenStandardSections();  // standard steel sections
   // The generation window stored sections: the inertia column anew.
   void RefreshOutOfPlaneInertia();
 

@@ -14,15 +14,15 @@ namespace quorv {
 void WireDesignListCount(QLineEdit* box, QPushButton* up, QPushButton* down, BeamPropsWindowBase& model,
                          std::function<void()> changed) {
   QObject::connect(box, &QLineEdit::textEdited, box, [box, &model](const QString& t) {
-    model.MaskEdit1Change(t.toStdString());
+    model.TypeDesignListCount(t.toStdString());
     const QString kept = QString::fromStdString(model.DesignCountText());
     if (kept != box->text()) box->setText(kept);
   });
   const auto spin = [&model, changed](bool goesUp) {
     if (goesUp)
-      model.SpinButton1UpClick();
+      model.AddDesignListEntry();
     else
-      model.SpinButton1DownClick();
+      model.RemoveLastDesignListEntry();
     if (changed) changed();
   };
   if (up != nullptr) QObject::connect(up, &QPushButton::clicked, box, [spin] { spin(true); });
@@ -35,7 +35,7 @@ bool DesignListCountEvent(QLineEdit* box, QEvent* event, BeamPropsWindowBase& mo
                          (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
   if (event->type() == QEvent::FocusIn) {
-    model.MaskEdit1Enter();
+    model.ShowDesignListCount();
     box->setText(QString::fromStdString(model.DesignCountText()));
   } else if (event->type() == QEvent::FocusOut || returnKey) {
     // The count typed is taken, and the grid shows that many entries at

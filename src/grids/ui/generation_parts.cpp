@@ -90,11 +90,11 @@ void GenerationFormBase::ConnectControls(QLineEdit* const* fields, std::size_t c
   connect(Buttons[2], &QPushButton::clicked, this, [this] { ShowHelp(Help()); });
   connect(Buttons[3], &QPushButton::clicked, this, [this] { LoadSectionFile(); });
   connect(Buttons[4], &QPushButton::clicked, this,
-          [this] { RunSource([this] { SharedModel().BitBtn5Click(this); }); });
+          [this] { RunSource([this] { SharedModel().ShowUserLibrary(this); }); });
   connect(Buttons[5], &QPushButton::clicked, this,
-          [this] { RunSource([this] { SharedModel().BitBtn6Click(this); }); });
+          [this] { RunSource([this] { SharedModel().ShowPropertyCalculator(this); }); });
   connect(Buttons[6], &QPushButton::clicked, this,
-          [this] { RunSource([this] { SharedModel().BitBtn7Click(this); }); });
+          [this] { RunSource([this] { SharedModel().ShowPolygonCalculator(this); }); });
   connect(Buttons[7], &QPushButton::clicked, this, [this] { OpenSteelSectionsWebPage(); });
   for (QLineEdit* e : {Edit1, Edit2}) {
     connect(e, &QLineEdit::textEdited, this, [this] {
@@ -118,9 +118,9 @@ void GenerationFormBase::ConnectControls(QLineEdit* const* fields, std::size_t c
       if (index <= 0) return;
       const std::string item = box->itemText(index).toStdString();
       if (box == ComboBox1)
-        SharedModel().ComboBox1Change(item);
+        SharedModel().ChooseTensionGrade(item);
       else
-        SharedModel().ComboBox2Change(item);
+        SharedModel().ChooseCompressionGrade(item);
       SyncFromModel();
     });
   }
@@ -165,7 +165,7 @@ void GenerationFormBase::SyncFromModel() {
 
 void GenerationFormBase::Blink() {
   GenerationWindowBase& m = SharedModel();
-  m.Timer1Timer();
+  m.BlinkSectionsButton();
   QPushButton* b = Buttons[3];
   b->setLayoutDirection(m.BlinkRight() ? Qt::RightToLeft : Qt::LeftToRight);
   QPalette p = b->palette();

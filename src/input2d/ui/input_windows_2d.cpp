@@ -141,7 +141,7 @@ GeometryInputHooks InstallInputWindows2D(WindowHost& main, Job& job, ProgramStat
     PropertyPages* central = CentralWindow2D().Pages();
     if (central == nullptr || page < 0 || page > 3) return;
     central->SetPage(pages[page]);
-    central->TabbedNotebook1Click();
+    central->ApplyPageRules();
   };
   return hooks;
 }

@@ -143,7 +143,7 @@ void TQV2_property_edit::FormCreate() {
     w->setVisible(!Is3D());
   TabChangeEnabled = 1;
 
-  connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(); });
+  connect(TabControl1, &QTabBar::currentChanged, this, [this] { ShowChosenSectionKind(); });
   auto* status = statusBar();
   const int widths[3] = {380, 142, 420};
   for (int i = 0; i < 3; ++i) {
@@ -410,7 +410,7 @@ void TQV2_property_edit::BuildMaterialStrip(QWidget* parent) {
   row->addWidget(DeleteButton);
   BitBtn11 = new QPushButton(QStringLiteral("Rotate section :"), strip);
   BitBtn11->setToolTip(QStringLiteral("Rotate the section around a certain angle"));
-  connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+  connect(BitBtn11, &QPushButton::clicked, this, [this] { AskAndRotateSection(); });
   row->addWidget(BitBtn11);
   Panel45 = new QLabel(QStringLiteral("0 degrees"), strip);
   Panel45->setFrameShape(QFrame::Panel);
@@ -440,7 +440,7 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
   StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   StringGrid1->viewport()->installEventFilter(this);
   connect(StringGrid1, &QTableWidget::currentCellChanged, this,
-          [this](int r, int c) { StringGrid1SelectCell(c, r); });
+          [this](int r, int c) { FollowSelectedListRow(c, r); });
   connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Delete"), this, [this] { DeleteItem(); });
@@ -469,7 +469,7 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
   BitBtn12 = new QPushButton(QStringLiteral("To generation window"), area);
   BitBtn12->setToolTip(QStringLiteral("Copy selected section data into generation window"));
   BitBtn12->setEnabled(false);
-  connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+  connect(BitBtn12, &QPushButton::clicked, this, [this] { CopyToDesignList(); });
   side->addWidget(Edit44);
   side->addWidget(ComboBox4);
   side->addWidget(BitBtn12);
@@ -551,7 +551,7 @@ void TQV2_property_edit::FormActivate() {
       QSignalBlocker block(TabControl1);
       TabControl1->setCurrentIndex(0);
     }
-    TabControl1Change();
+    ShowChosenSectionKind();
     ShowStatus();
   } catch (...) {
     ui_.Show(MessageKind::Error, 0, "Call the programmer !");
@@ -573,7 +573,7 @@ void TQV2_property_edit::SelectNode(int tab, int node) {
   Trees[static_cast<std::size_t>(tab)]->setCurrentItem(items[static_cast<std::size_t>(node)]);
 }
 
-void TQV2_property_edit::TabControl1Change() {
+void TQV2_property_edit::ShowChosenSectionKind() {
   calcSection_.TorsionConstant = 0.0;
   if (TabChangeEnabled != 1) return;
   for (int t = 0; t < 4; ++t) TabControl1->setTabText(t, QLatin1String(CalculatorTabs[t].caption));
@@ -770,7 +770,7 @@ void TQV2_property_edit::NewList() {
     SelectListRow(1);
     TabControl1->setEnabled(true);
     StringGrid1->setEnabled(true);
-    TabControl1Change();
+    ShowChosenSectionKind();
     const auto answer = askText(QStringLiteral("Name of job"),
                                 QStringLiteral("Name of job /max.24 characters/ :"), QString());
     ProgramCalculatorSession().ItemListName = ItemListNameFrom(answer.value_or(std::string()));
@@ -804,7 +804,7 @@ void TQV2_property_edit::LoadList() {
   ShowStatus();
   StringGrid1->scrollToTop();
   SelectListRow(1);
-  TabControl1Change();
+  ShowChosenSectionKind();
 }
 
 void TQV2_property_edit::ExitWindow() {
@@ -814,7 +814,7 @@ void TQV2_property_edit::ExitWindow() {
   close();
 }
 
-void TQV2_property_edit::BitBtn12Click() {
+void TQV2_property_edit::CopyToDesignList() {
   const CalculatorReceivers& receivers = PropertyCalculatorReceivers();
   const bool designList = CalculatorForDesignList(receivers);
   if (CopyItemsToDesignList(list_, S(ComboBox4->currentText()), receivers,
@@ -825,7 +825,7 @@ void TQV2_property_edit::BitBtn12Click() {
 
 // ---- The drag -------------------------------------------------------------------------------
 
-void TQV2_property_edit::StringGrid1SelectCell(int col, int row) {
+void TQV2_property_edit::FollowSelectedListRow(int col, int row) {
   {
     QSignalBlocker block(ComboBox4);
     ComboBox4->setCurrentText(QString::number(row));
@@ -910,7 +910,7 @@ void TQV2_property_edit::DrawSectionAxes() {
   }
 }
 
-void TQV2_property_edit::BitBtn11Click() {
+void TQV2_property_edit::AskAndRotateSection() {
   // Cancel keeps the section as it is (the question's default would turn
   // it back to 0 degrees).
   RotateSection(askText(QStringLiteral("Rotate section"),

@@ -49,12 +49,12 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
 
   // ---- The window events ------------------------------------------------------------
   void FormActivate();
-  void TabControl1Change();
+  void ShowChosenSectionKind();
   // The see-through overlay of axes and angle over the shown page's picture.
   void DrawSectionAxes();
   void ClearSectionAxes();
   // The rotation command: asks for the angle, then RotateSection.
-  void BitBtn11Click();
+  void AskAndRotateSection();
   // The shown page turned by the answer (nullopt: the question was
   // cancelled, and nothing changes).
   void RotateSection(const std::optional<std::string>& answer);
@@ -68,9 +68,9 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   void SaveList();
   void LoadList();
   void ExitWindow();
-  void BitBtn12Click();  // the copy
+  void CopyToDesignList();  // the copy
   // A cell of the list selected: the selector follows, the number cell arms a drag.
-  void StringGrid1SelectCell(int col, int row);
+  void FollowSelectedListRow(int col, int row);
   // The list's dragging switched off (the end of a drag, the 2D drop).
   void StopDragging() { dragArmed_ = false; }
   bool DragArmed() const { return dragArmed_; }

@@ -45,12 +45,12 @@ TAanvullendDesignList3DForm::TAanvullendDesignList3DForm(Job& job, QWidget* besi
   StringGrid1->setColumnWidth(0, 60);
   StringGrid1->setColumnWidth(1, 110);
   StringGrid1->setColumnWidth(2, 110);
-  StringGrid1->onUndoKey = [this] { UndoButton1Click(); };
-  StringGrid1->onRedoKey = [this] { RedoButton1Click(); };
+  StringGrid1->onUndoKey = [this] { UndoLastChange(); };
+  StringGrid1->onRedoKey = [this] { RedoLastChange(); };
   layout->addWidget(StringGrid1, 1);
   resize(320, 180);
-  connect(UndoButton1, &QPushButton::clicked, this, [this] { UndoButton1Click(); });
-  connect(RedoButton1, &QPushButton::clicked, this, [this] { RedoButton1Click(); });
+  connect(UndoButton1, &QPushButton::clicked, this, [this] { UndoLastChange(); });
+  connect(RedoButton1, &QPushButton::clicked, this, [this] { RedoLastChange(); });
   model_.Grid().onGetEditText = [this](int, int) { SyncUndoButtons(); };
   model_.FormCreate();
   StringGrid1->RefreshAll();
@@ -119,12 +119,12 @@ void TAanvullendDesignList3DForm::RefreshRatios() {
   StringGrid1->RefreshAll();
 }
 
-void TAanvullendDesignList3DForm::UndoButton1Click() {
+void TAanvullendDesignList3DForm::UndoLastChange() {
   model_.Undo();
   SyncUndoButtons();
 }
 
-void TAanvullendDesignList3DForm::RedoButton1Click() {
+void TAanvullendDesignList3DForm::RedoLastChange() {
   model_.Redo();
   SyncUndoButtons();
 }

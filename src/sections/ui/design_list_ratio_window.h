@@ -29,8 +29,8 @@ class TAanvullendDesignList3DForm : public QWidget, public DesignListRatios3D {
 
   DesignListRatioGrid& Model() { return model_; }
   void RefreshRatios();
-  void UndoButton1Click();
-  void RedoButton1Click();
+  void UndoLastChange();
+  void RedoLastChange();
   // Directly above the beam-properties window, left aligned.
   void FollowFrame();
 

@@ -144,11 +144,11 @@ DesignListSelectionWindow::DesignListSelectionWindow(bool is3D, Job& job, UserIn
   buttons->addWidget(BitBtn2, 0, 6);
   layout->addLayout(buttons);
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { CopyToDesignList(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { LoadStandardSections(); });
+  connect(BitBtn8, &QPushButton::clicked, this, [this] { OpenUserLibrary(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { OpenSectionCalculator(); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { OpenArbitrarySection(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::DesignListSelection); });
   connect(All, &QPushButton::clicked, this, [this] { AllClick(); });
@@ -199,7 +199,7 @@ void DesignListSelectionWindow::Refresh() {
   All->setEnabled(model_.AllEnabled());
 }
 
-void DesignListSelectionWindow::BitBtn1Click() {
+void DesignListSelectionWindow::CopyToDesignList() {
   SectionLibraryHooks& h = SectionLibraryLinks();
   DesignListGridLink target = is3D_ ? h.beamProps3D : h.beamProps2D;
   target.refreshRatios = [] {
@@ -208,19 +208,21 @@ void DesignListSelectionWindow::BitBtn1Click() {
   model_.Copy(Edit1->text().toStdString(), target);
 }
 
-void DesignListSelectionWindow::BitBtn4Click() {
-  model_.BitBtn4Click(chooser_, AppSettings().SectionsDirectory,
-                      CheckBox1 == nullptr || CheckBox1->isChecked());
+void DesignListSelectionWindow::LoadStandardSections() {
+  model_.LoadStandardSections(chooser_, AppSettings().SectionsDirectory,
+                              CheckBox1 == nullptr || CheckBox1->isChecked());
   Refresh();
 }
 
-void DesignListSelectionWindow::BitBtn8Click() {
+void DesignListSelectionWindow::OpenUserLibrary() {
   OpenUserLibraryWindow(is3D_, job_, ui_, chooser_, this);
 }
 
-void DesignListSelectionWindow::BitBtn6Click() { OpenPolygonCalculator(this, ui_); }
+void DesignListSelectionWindow::OpenArbitrarySection() {
+  OpenPolygonCalculator(this, ui_);
+}
 
-void DesignListSelectionWindow::BitBtn5Click() {
+void DesignListSelectionWindow::OpenSectionCalculator() {
   if (job_.UnitSystem.ISO_units) {
     const CalculatorHooks& hooks = PropertyCalculatorHooks();
     if (hooks.isOpen && hooks.isOpen() && hooks.close) hooks.close();

@@ -37,11 +37,11 @@ class DesignListSelectionWindow : public QWidget {
   // The grid shown again after the model changed it; the buttons as it says.
   void Refresh();
 
-  void BitBtn1Click();  // Copy to design list
-  void BitBtn4Click();  // Standard steel sections
-  void BitBtn8Click();  // User database sections
-  void BitBtn6Click();  // Arbitrary section
-  void BitBtn5Click();  // Properties calculator
+  void CopyToDesignList();       // Copy to design list
+  void LoadStandardSections();   // Standard steel sections
+  void OpenUserLibrary();        // User database sections
+  void OpenArbitrarySection();   // Arbitrary section
+  void OpenSectionCalculator();  // Properties calculator
   void AllClick();      // Button25 (2D) / Button24 (3D)
   // "To make up design list" of the user library.
   void TakeLibraryRows(const std::vector<LibraryDesignRow>& rows);

@@ -111,20 +111,20 @@ TQV2_Doorsnede::TQV2_Doorsnede(Job& job, ProgramState& state, PolygonSection& se
   layout->addStretch(1);
   setWindowTitle(T(3732));
 
-  connect(Nieuwprobleem1, &QAction::triggered, this, [this] { Nieuwprobleem1Click(); });
+  connect(Nieuwprobleem1, &QAction::triggered, this, [this] { NewSection(); });
   connect(OpenItem, &QAction::triggered, this, [this] { OpenItemClick(); });
   connect(OpenBtn, &QToolButton::clicked, this, [this] { OpenBtnClick(); });
   connect(SaveItem, &QAction::triggered, this, [this] { SaveItemClick(); });
   connect(SaveBtn, &QToolButton::clicked, this, [this] { SaveItemClick(); });
-  connect(BewaarAls1, &QAction::triggered, this, [this] { BewaarAls1Click(); });
-  connect(Berekening1, &QAction::triggered, this, [this] { Berekening1Click(); });
+  connect(BewaarAls1, &QAction::triggered, this, [this] { SaveSectionAs(); });
+  connect(Berekening1, &QAction::triggered, this, [this] { CalculateSection(); });
   connect(ExitItem, &QAction::triggered, this, [this] { CloseWindow(this); });
   connect(ExitBtn, &QToolButton::clicked, this, [this] { CloseWindow(this); });
-  connect(Geometrieprofiel1, &QAction::triggered, this, [this] { Geometrieprofiel1Click(); });
-  connect(SpeedButton4, &QToolButton::clicked, this, [this] { Geometrieprofiel1Click(); });
-  connect(Plottengeometrie1, &QAction::triggered, this, [this] { Plottengeometrie1Click(); });
-  connect(SpeedButton3, &QToolButton::clicked, this, [this] { Plottengeometrie1Click(); });
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(Geometrieprofiel1, &QAction::triggered, this, [this] { OpenGeometryInput(); });
+  connect(SpeedButton4, &QToolButton::clicked, this, [this] { OpenGeometryInput(); });
+  connect(Plottengeometrie1, &QAction::triggered, this, [this] { PlotGeometry(); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { PlotGeometry(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { CalculateForCopy(); });
   connect(SpeedButton2, &QToolButton::clicked, this, [] { ShowHelpContext(5080); });
   connect(HelpItem, &QAction::triggered, this, [] { ShowHelpContext(5080); });
   resize(520, 220);
@@ -147,7 +147,9 @@ void TQV2_Doorsnede::Place(QWidget* window) {
 
 void TQV2_Doorsnede::FormActivate() { section_.SectionPaintBlocked = false; }
 
-void TQV2_Doorsnede::Nieuwprobleem1Click() { calc_.New(); }
+void TQV2_Doorsnede::NewSection() {
+  calc_.New();
+}
 
 bool TQV2_Doorsnede::Open(bool fromButton) {
   FileDialogRequest request;
@@ -168,13 +170,13 @@ void TQV2_Doorsnede::OpenBtnClick() { Open(true); }
 
 void TQV2_Doorsnede::SaveItemClick() {
   if (section_.PolygonFileName.empty()) {
-    BewaarAls1Click();
+    SaveSectionAs();
     return;
   }
   calc_.Save();
 }
 
-void TQV2_Doorsnede::BewaarAls1Click() {
+void TQV2_Doorsnede::SaveSectionAs() {
   FileDialogRequest request;
   request.filter = SectionFileFilter;
   request.defaultSuffix = "DSI";
@@ -183,13 +185,13 @@ void TQV2_Doorsnede::BewaarAls1Click() {
   if (calc_.SaveAs(*name)) setWindowTitle(T(3733) + Q(*name));
 }
 
-void TQV2_Doorsnede::Berekening1Click() {
+void TQV2_Doorsnede::CalculateSection() {
   SaveItemClick();  // a cancelled dialog leaves the section unnamed: it is calculated all the same
   if (!calc_.Calculate()) return;
   ui_.ShowOutputInTextWindow(section_.PolygonFileName, true);
 }
 
-void TQV2_Doorsnede::Geometrieprofiel1Click() {
+void TQV2_Doorsnede::OpenGeometryInput() {
   CloseWindow(DoorsnedeInvoer);
   auto* w = new TDoorsnedeInvoer(job_, section_, ui_, calc_.LoadInputOnActivate, this);
   DoorsnedeInvoer = w;
@@ -217,12 +219,14 @@ TDoorsnedeGrafisch* TQV2_Doorsnede::OpenGraphicWindow(TDoorsnedeInvoer* input) {
   return w;
 }
 
-void TQV2_Doorsnede::Plottengeometrie1Click() { OpenGraphicWindow(nullptr); }
+void TQV2_Doorsnede::PlotGeometry() {
+  OpenGraphicWindow(nullptr);
+}
 
-void TQV2_Doorsnede::SpeedButton1Click() {
+void TQV2_Doorsnede::CalculateForCopy() {
   if (!SpeedButton1->isEnabled()) return;
   state_.Display.EditorSetFilter = true;
-  Berekening1Click();
+  CalculateSection();
   OpenGraphicWindow(nullptr);
   CloseWindow(KeuzeTraagheidsmoment);
   // A failed calculation offers no copy: its results may be an earlier section's.
@@ -268,11 +272,11 @@ TKeuzeTraagheidsmoment::TKeuzeTraagheidsmoment(ProgramState& state, PolygonCalcu
   buttons->addWidget(BitBtn1);
   buttons->addWidget(BitBtn2);
   layout->addLayout(buttons);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { CopyChosenInertia(); });
   connect(BitBtn2, &QPushButton::clicked, this, [] { ShowHelpContext(5080); });
 }
 
-void TKeuzeTraagheidsmoment::BitBtn1Click() {
+void TKeuzeTraagheidsmoment::CopyChosenInertia() {
   const bool designList = PolygonSectionCopyTargets().designList2D.IsOpen();
   calc_.Copy2D(RadioButton1->isChecked());
   if (designList) CloseWindow(DoorsnedeGrafisch);

@@ -44,15 +44,15 @@ class TQV2_Doorsnede : public QWidget {
   PolygonCalculator& Calculator() { return calc_; }
 
   void FormActivate();
-  void Nieuwprobleem1Click();
+  void NewSection();
   void OpenItemClick();
   void OpenBtnClick();
   void SaveItemClick();
-  void BewaarAls1Click();
-  void Berekening1Click();
-  void Geometrieprofiel1Click();
-  void Plottengeometrie1Click();
-  void SpeedButton1Click();
+  void SaveSectionAs();
+  void CalculateSection();
+  void OpenGeometryInput();
+  void PlotGeometry();
+  void CalculateForCopy();
   // The graphic window, owned by `owner` (this window or the input window).
   TDoorsnedeGrafisch* OpenGraphicWindow(TDoorsnedeInvoer* input);
 
@@ -90,7 +90,7 @@ class TKeuzeTraagheidsmoment : public QWidget {
 
  public:
   TKeuzeTraagheidsmoment(ProgramState& state, PolygonCalculator& calc, QWidget* parent);
-  void BitBtn1Click();
+  void CopyChosenInertia();
 
   QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;

@@ -81,12 +81,12 @@ TDoorsnedeGrafisch::TDoorsnedeGrafisch(Job& job, ProgramState& state, PolygonSec
   buttons->addWidget(BitBtn2);
   layout->addLayout(buttons);
 
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-  connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { ZoomIn(); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { ZoomOut(); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { CopyPlotToClipboard(); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { PrintSection(); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { SetFillWindow(); });
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { SetHatching(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtn2, &QPushButton::clicked, this, [] { ShowHelpContext(5080); });
   resize(900, 700);
@@ -156,14 +156,14 @@ void TDoorsnedeGrafisch::FormPaint() {
   picture_->resize(image_.size());
 }
 
-void TDoorsnedeGrafisch::SpeedButton1Click() {
+void TDoorsnedeGrafisch::ZoomIn() {
   zoom_ *= 1.25;
   Label1->setText(zoom_ > 1.0 ? "Zoomfactor: " + Q(FormatFixed(zoom_, 6, 3)) : QString());
   SpeedButton2->setEnabled(zoom_ > 1.0);
   FormPaint();
 }
 
-void TDoorsnedeGrafisch::SpeedButton2Click() {
+void TDoorsnedeGrafisch::ZoomOut() {
   zoom_ = std::max(1.0, zoom_ / 1.1);
   Label1->setText(zoom_ > 1.0 ? "Zoomfactor: " + Q(FormatFixed(zoom_, 6, 3)) : QString());
   SpeedButton2->setEnabled(zoom_ > 1.0);
@@ -177,7 +177,7 @@ void TDoorsnedeGrafisch::ResetZoom() {
   FormPaint();
 }
 
-void TDoorsnedeGrafisch::SpeedButton3Click() {
+void TDoorsnedeGrafisch::CopyPlotToClipboard() {
   auto* data = new QMimeData;
   data->setImageData(image_);
   const QSize size = image_.size();
@@ -189,7 +189,7 @@ void TDoorsnedeGrafisch::SpeedButton3Click() {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TDoorsnedeGrafisch::SpeedButton5Click() {
+void TDoorsnedeGrafisch::PrintSection() {
   PrintPlotPage(this, canvas_, settings_, ui_, job_.Is2D(), {}, [this] {
     plot_.SectionRescale = true;
     canvas_.BeginPlotCanvas();
@@ -199,13 +199,13 @@ void TDoorsnedeGrafisch::SpeedButton5Click() {
   FormPaint();
 }
 
-void TDoorsnedeGrafisch::CheckBox1Click() {
+void TDoorsnedeGrafisch::SetFillWindow() {
   plot_.SectionFillWindow = CheckBox1->isChecked();
   CheckBox1->setToolTip(T(plot_.SectionFillWindow ? 9775 : 9776));
   FormPaint();
 }
 
-void TDoorsnedeGrafisch::CheckBox2Click() {
+void TDoorsnedeGrafisch::SetHatching() {
   plot_.SectionHatch = CheckBox2->isChecked();
   CheckBox2->setToolTip(T(plot_.SectionHatch ? 9777 : 9778));
   FormPaint();

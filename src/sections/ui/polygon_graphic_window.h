@@ -37,13 +37,13 @@ class TDoorsnedeGrafisch : public QWidget {
 
   void FormActivate();
   void FormPaint();
-  void SpeedButton1Click();  // enlarge
-  void SpeedButton2Click();  // reduce
-  void SpeedButton3Click();  // clipboard
-  void SpeedButton5Click();  // print
+  void ZoomIn();               // enlarge
+  void ZoomOut();              // reduce
+  void CopyPlotToClipboard();  // clipboard
+  void PrintSection();         // print
   void ResetZoom();          // the right mouse button
-  void CheckBox1Click();
-  void CheckBox2Click();
+  void SetFillWindow();
+  void SetHatching();
 
   double Zoom() const { return zoom_; }
   const QImage& Picture() const { return image_; }

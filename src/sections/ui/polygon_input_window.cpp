@@ -179,9 +179,9 @@ TDoorsnedeInvoer::TDoorsnedeInvoer(Job& job, PolygonSection& section, UserInterf
   StringGrid2->onRedoKey = redoHole;
   for (InputGrid* g : {&model_.Outline, &model_.Hole})
     g->onSetEditText = [this](std::int32_t, std::int32_t, const std::string&) { UpdateUndoButtons(); };
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { AcceptPolygon(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { PlotPolygon(); });
   connect(BitBtn5, &QPushButton::clicked, this, [] { ShowHelpContext(502); });
   connect(BitBtn6, &QPushButton::clicked, this, [] { ShowHelpContext(5030); });
   connect(BitBtn7, &QPushButton::clicked, this, [] { ShowHelpContext(5035); });
@@ -244,14 +244,14 @@ void TDoorsnedeInvoer::FormActivate() {
   ShowModel();
 }
 
-void TDoorsnedeInvoer::BitBtn1Click() {
+void TDoorsnedeInvoer::AcceptPolygon() {
   TakeTexts();
   if (!model_.Ok(ui_)) return;
   if (onStored) onStored();
   close();
 }
 
-void TDoorsnedeInvoer::BitBtn4Click() {
+void TDoorsnedeInvoer::PlotPolygon() {
   TakeTexts();
   if (onPlot) onPlot(this);
 }

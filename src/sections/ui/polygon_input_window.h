@@ -32,8 +32,8 @@ class TDoorsnedeInvoer : public QWidget {
 
   PolygonSectionInput& Model() { return model_; }
   void FormActivate();
-  void BitBtn1Click();  // OK
-  void BitBtn4Click();  // Plot
+  void AcceptPolygon();  // OK
+  void PlotPolygon();    // Plot
   // Shows the model's texts and grids again.
   void ShowModel();
 

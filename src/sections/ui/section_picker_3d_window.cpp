@@ -79,11 +79,11 @@ TQV2_3DInlezenProfielen::TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& 
   const auto buttons = AddPickerButtons(this, layout);
   BitBtn1 = buttons[0], BitBtn2 = buttons[1], BitBtn3 = buttons[2];
 
-  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ChooseSection(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { TakeChosenSection(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { CancelAndClose(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties3D); });
-  ComboBox1Change();
+  ChooseSection();
 }
 
 TQV2_3DInlezenProfielen::~TQV2_3DInlezenProfielen() {
@@ -92,13 +92,13 @@ TQV2_3DInlezenProfielen::~TQV2_3DInlezenProfielen() {
 
 void TQV2_3DInlezenProfielen::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    BitBtn2Click();
+    CancelAndClose();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-void TQV2_3DInlezenProfielen::ComboBox1Change() {
+void TQV2_3DInlezenProfielen::ChooseSection() {
   generation_.SetSelectedSection(std::max(ComboBox1->currentIndex(), 0));
   ShowSectionDetails3D();
 }
@@ -120,12 +120,14 @@ void TQV2_3DInlezenProfielen::ShowSectionDetails3D() {
   }
 }
 
-void TQV2_3DInlezenProfielen::BitBtn1Click() {
+void TQV2_3DInlezenProfielen::TakeChosenSection() {
   generation_.TakeSection(std::max(ComboBox1->currentIndex(), 0), true);
   close();
 }
 
-void TQV2_3DInlezenProfielen::BitBtn2Click() { close(); }
+void TQV2_3DInlezenProfielen::CancelAndClose() {
+  close();
+}
 
 TQV2_3DInlezenProfielen* ShowSectionPicker3D(Job& job, SectionPickerSource& source, QWidget* owner) {
   if (QV2_3DInlezenProfielen) delete QV2_3DInlezenProfielen.data();

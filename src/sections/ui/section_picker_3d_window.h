@@ -27,9 +27,9 @@ class TQV2_3DInlezenProfielen : public QWidget {
   TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& generation, QWidget* parent);
   ~TQV2_3DInlezenProfielen() override;
 
-  void ComboBox1Change();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void ChooseSection();
+  void TakeChosenSection();  // OK
+  void CancelAndClose();     // Cancel
 
   QComboBox* ComboBox1 = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,

@@ -20,7 +20,7 @@
 
 namespace quorv {
 
-QPointer<TForm17> Form17;
+QPointer<SectionPickerWindow> sectionPicker;
 
 namespace {
 
@@ -32,7 +32,7 @@ void Colour(QRadioButton* button, bool chosen) {
 
 }  // namespace
 
-TForm17::TForm17(Job& job, SectionPickerSource& generation, QWidget* parent)
+SectionPickerWindow::SectionPickerWindow(Job& job, SectionPickerSource& generation, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), job_(job), generation_(generation) {
   setObjectName(QStringLiteral("Form17"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -92,28 +92,28 @@ TForm17::TForm17(Job& job, SectionPickerSource& generation, QWidget* parent)
 
   Colour(RadioButton1, true);
   generation_.SetSteelGradesShown(false);
-  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ChooseSection(); });
   connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButtonClick(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  ComboBox1Change();
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { TakeChosenSection(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { CancelAndClose(); });
+  ChooseSection();
 }
 
-TForm17::~TForm17() {
-  if (Form17 == this) Form17 = nullptr;
+SectionPickerWindow::~SectionPickerWindow() {
+  if (sectionPicker == this) sectionPicker = nullptr;
 }
 
-void TForm17::ComboBox1Change() {
+void SectionPickerWindow::ChooseSection() {
   generation_.SetSelectedSection(std::max(ComboBox1->currentIndex(), 0));
   ShowSectionDetails();
 }
 
-void TForm17::RadioButtonClick() {
+void SectionPickerWindow::RadioButtonClick() {
   Colour(RadioButton1, RadioButton1->isChecked());
   Colour(RadioButton2, RadioButton2->isChecked());
 }
 
-void TForm17::ShowSectionDetails() {
+void SectionPickerWindow::ShowSectionDetails() {
   const auto& table = generation_.Table();
   const int i = ComboBox1->currentIndex();
   if (!table || i < 0 || i >= static_cast<int>(table->sections.size())) {
@@ -128,17 +128,19 @@ void TForm17::ShowSectionDetails() {
   ShowPickedSection(Edit3, DimensionLabels, &s, table->family, job_.UnitSystem);
 }
 
-void TForm17::BitBtn1Click() {
+void SectionPickerWindow::TakeChosenSection() {
   generation_.TakeSection(std::max(ComboBox1->currentIndex(), 0), RadioButton1->isChecked());
   close();
 }
 
-void TForm17::BitBtn2Click() { close(); }
+void SectionPickerWindow::CancelAndClose() {
+  close();
+}
 
-TForm17* ShowSectionPicker(Job& job, SectionPickerSource& source, QWidget* owner) {
-  if (Form17) delete Form17.data();
-  Form17 = new TForm17(job, source, owner);
-  return Form17;
+SectionPickerWindow* ShowSectionPicker(Job& job, SectionPickerSource& source, QWidget* owner) {
+  if (sectionPicker) delete sectionPicker.data();
+  sectionPicker = new SectionPickerWindow(job, source, owner);
+  return sectionPicker;
 }
 
 }  // namespace quorv

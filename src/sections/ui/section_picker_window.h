@@ -1,4 +1,4 @@
-// The pick-from-list window of a 2D job (TForm17): one line per section of
+// The pick-from-list window of a 2D job (SectionPickerWindow): one line per section of
 // the table the generation window read, the strong or weak axis, the family
 // picture, the mass and the dimensions of the chosen section; OK copies the
 // section into the generation window.
@@ -19,19 +19,19 @@ namespace quorv {
 class SectionPickerSource;
 struct Job;
 
-class TForm17 : public QWidget {
+class SectionPickerWindow : public QWidget {
   Q_OBJECT
 
  public:
   // `generation` is the model of the window that owns this one (`parent`);
   // it holds the table and receives the chosen section.
-  TForm17(Job& job, SectionPickerSource& generation, QWidget* parent);
-  ~TForm17() override;
+  SectionPickerWindow(Job& job, SectionPickerSource& generation, QWidget* parent);
+  ~SectionPickerWindow() override;
 
-  void ComboBox1Change();
+  void ChooseSection();
   void RadioButtonClick();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void TakeChosenSection();  // OK
+  void CancelAndClose();     // Cancel
 
   QComboBox* ComboBox1 = nullptr;
   QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
@@ -48,10 +48,10 @@ class TForm17 : public QWidget {
   SectionPickerSource& generation_;
 };
 
-extern QPointer<TForm17> Form17;
+extern QPointer<SectionPickerWindow> sectionPicker;
 
 // Shows a new picker over `source` as a window of `owner` (an open picker
 // is closed first) and returns it.
-TForm17* ShowSectionPicker(Job& job, SectionPickerSource& source, QWidget* owner);
+SectionPickerWindow* ShowSectionPicker(Job& job, SectionPickerSource& source, QWidget* owner);
 
 }  // namespace quorv

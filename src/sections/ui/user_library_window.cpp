@@ -203,15 +203,15 @@ UserLibraryWindow::UserLibraryWindow(bool is3D, Job& job, UserInterface& ui, Fil
   layout->addLayout(right, 1);
 
   connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    if (item != nullptr) TreeView1Click(item->data(0, NodeIdRole).toInt());
+    if (item != nullptr) SelectLibraryNode(item->data(0, NodeIdRole).toInt());
   });
-  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(Button5, &QPushButton::clicked, this, [this] { AddCategory(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { AddSection(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { CopySelectedSection(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { DeleteSelectedItem(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { OpenLibraryFile(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { SaveLibraryFile(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { TransferSelected(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::UserSectionLibrary); });
   FormCreate();
@@ -288,7 +288,7 @@ void UserLibraryWindow::ApplyButtons(const LibraryButtons& b) {
   BitBtn1->setEnabled(b.transfer);
 }
 
-void UserLibraryWindow::TreeView1Click(int id) {
+void UserLibraryWindow::SelectLibraryNode(int id) {
   if (library_.Find(id) == nullptr) return;
   std::vector<int> before;
   for (const LibraryNode* n : library_.TreeOrder()) before.push_back(n->Id);
@@ -307,7 +307,7 @@ void UserLibraryWindow::TreeView1Click(int id) {
   if (after != before) ShowTree();
 }
 
-void UserLibraryWindow::Button5Click() {
+void UserLibraryWindow::AddCategory() {
   const auto answer = askText(2219, 2208);
   if (!answer) return;
   library_.NewCategory(*answer);
@@ -315,7 +315,7 @@ void UserLibraryWindow::Button5Click() {
   ShowFields();
 }
 
-void UserLibraryWindow::Button1Click() {
+void UserLibraryWindow::AddSection() {
   const auto answer = askText(2220, 2233);
   if (!answer) return;
   if (library_.NewSection(*answer) == 0) return;
@@ -326,7 +326,7 @@ void UserLibraryWindow::Button1Click() {
   filling_ = false;
 }
 
-void UserLibraryWindow::Button3Click() {
+void UserLibraryWindow::CopySelectedSection() {
   const auto answer = askText(2220, 2233);
   if (!answer) return;
   if (library_.CopySection(*answer) == 0) return;
@@ -334,7 +334,7 @@ void UserLibraryWindow::Button3Click() {
   ShowFields();
 }
 
-void UserLibraryWindow::Button4Click() {
+void UserLibraryWindow::DeleteSelectedItem() {
   if (library_.Selected() == nullptr) {
     library_.DeleteSelected(Sound());
     return;
@@ -359,7 +359,7 @@ void UserLibraryWindow::FieldEdited(int field, const QString& text) {
     TreeView1->dragRecord = n->Record;
 }
 
-void UserLibraryWindow::BitBtn4Click() {
+void UserLibraryWindow::OpenLibraryFile() {
   FileDialogRequest request;
   request.title = Text(is3D_ ? 3687 : 2213);
   request.filter = Text(is3D_ ? 3682 : 2211);
@@ -373,7 +373,7 @@ void UserLibraryWindow::BitBtn4Click() {
   ShowFields();
 }
 
-void UserLibraryWindow::BitBtn5Click() {
+void UserLibraryWindow::SaveLibraryFile() {
   FileDialogRequest request;
   request.title = Text(is3D_ ? 3683 : 2212);
   request.filter = Text(is3D_ ? 3682 : 2211);
@@ -384,7 +384,7 @@ void UserLibraryWindow::BitBtn5Click() {
   if (library_.Save(*path, Sound())) Label5->setText(Q(library_.FileName()));
 }
 
-void UserLibraryWindow::BitBtn1Click() {
+void UserLibraryWindow::TransferSelected() {
   DesignListSelectionWindow* selection = ShownSelectionWindow(is3D_);
   if (selection == nullptr) {
     TransferToGeneration(library_, ui_);
@@ -407,7 +407,7 @@ void UserLibraryWindow::closeEvent(QCloseEvent* event) {
     if (LibraryChanged(is3D_)) {
       // Asked on every path, also for a library opened from a selection window.
       ui_.Show(MessageKind::Warning, 2205, Text(2205));
-      BitBtn5Click();
+      SaveLibraryFile();
     }
     if (!job_.ElasticStressCheck && !job_.TimberCheckEC5)
       ui_.Show(MessageKind::Warning, 4131, Text(4131));

@@ -56,14 +56,14 @@ class UserLibraryWindow : public QWidget {
   // The tree shown again from the model, the selection kept.
   void ShowTree();
 
-  void TreeView1Click(int id);
-  void Button5Click();  // New category
-  void Button1Click();  // New section
-  void Button3Click();  // Copy
-  void Button4Click();  // Delete
-  void BitBtn4Click();  // Open library
-  void BitBtn5Click();  // Save into library
-  void BitBtn1Click();  // To generation window / To make up design list
+  void SelectLibraryNode(int id);
+  void AddCategory();          // New category
+  void AddSection();           // New section
+  void CopySelectedSection();  // Copy
+  void DeleteSelectedItem();   // Delete
+  void OpenLibraryFile();      // Open library
+  void SaveLibraryFile();      // Save into library
+  void TransferSelected();     // To generation window / To make up design list
   void FieldEdited(int field, const QString& text);
 
   // The input boxes (a test answers them): the answer, nullopt when cancelled.

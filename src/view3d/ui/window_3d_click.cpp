@@ -424,7 +424,9 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
     ClickRefreshWindow3D(*m, "Form2", {"RefreshCount", "RefreshGrid"});
   };
   links->beamPropertyWindowOpen = [m] { return ClickChildWindow3D(*m, "Form97") != nullptr; };
-  links->beamPropertiesGrown = [m] { ClickRefreshWindow3D(*m, "Form97", {"StringGrid1Enter", "StringGrid2Enter"}); };
+  links->beamPropertiesGrown = [m] {
+    ClickRefreshWindow3D(*m, "Form97", {"RefreshMaterialGrid", "RefreshGeometryGrid"});
+  };
   links->nodesChanged = [m] {
     ClickRefreshWindow3D(*m, "Form95", {"RefreshCount", "RefreshGrid"});
   };

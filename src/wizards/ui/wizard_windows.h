@@ -122,8 +122,8 @@ class GrillageWizardWindow : public InputWindow {
                        WizardWindowLinks links, QWidget* parent = nullptr);
   ~GrillageWizardWindow() override;
 
-  void CountChange(int direction);  // Edit1Change (0) and Edit2Change (1)
-  void LengthEdit(int direction);   // StringGrid1SetEditText and StringGrid2SetEditText
+  void CountChange(int direction);  // Edit1Change (0) and FilterTargetBeams (1)
+  void LengthEdit(int direction);   // StringGrid1SetEditText and EditStressCell
   void EqualClick(int direction);   // Button22Click and Button5Click
   // Reads both grids and generates; false when the grids give no frame.
   bool ReadAndGenerate();

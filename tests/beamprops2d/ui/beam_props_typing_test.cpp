@@ -26,7 +26,7 @@ namespace user = user_input;
 using input2d_test::Click;
 using input2d_test::Settle;
 
-class BeamPropsTyping : public input2d_test::InputWindowTest<TForm12> {
+class BeamPropsTyping : public input2d_test::InputWindowTest<BeamPropertiesWindow2D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -36,8 +36,8 @@ class BeamPropsTyping : public input2d_test::InputWindowTest<TForm12> {
   // Opens the window on `j` through its menu command, as the user does.
   void Open(Job j) {
     job = std::move(j);
-    Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form12;
+    OpenBeamPropertiesWindow(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties2D;
     ASSERT_TRUE(window);
     user::Activate(window);
   }
@@ -91,7 +91,7 @@ TEST_F(BeamPropsTyping, TheGeneralPageStoresWhatIsTypedAndTheFileHoldsIt) {
   Click(window, "Button1");
   Click(window, "BitBtn1");
   Settle();
-  ASSERT_FALSE(Form12);
+  ASSERT_FALSE(beamProperties2D);
   const TStEig& p = job.BeamProps;
   EXPECT_EQ(p.Descriptions[0], "Column HEA 200");
   EXPECT_EQ(p.Descriptions[2], "Rafter IPE 240");
@@ -151,7 +151,7 @@ TEST_F(BeamPropsTyping, TheOtherPagesStoreWhatIsTypedAndTheFileHoldsIt) {
 
   Click(window, "BitBtn1");
   Settle();
-  ASSERT_FALSE(Form12);
+  ASSERT_FALSE(beamProperties2D);
   const TStEig& p = job.BeamProps;
   EXPECT_EQ(p.PropertyRows[0][PropModulusAbove], 5.15e-4);
   EXPECT_EQ(p.PropertyRows[0][PropModulusUnder], 5.15e-4);
@@ -202,7 +202,7 @@ TEST_F(BeamPropsTyping, TheReinforcementPageStoresWhatIsTypedAndTheFileHoldsIt) 
   user::Return(view);
   Click(window, "BitBtn1");
   Settle();
-  ASSERT_FALSE(Form12) << ::testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(beamProperties2D) << ::testing::PrintToString(ui.TextNumbers());
   EXPECT_TRUE(job.ReinforcementCalc);
   const ReinforcementRow typed{0.0, 30.0, 500.0, 0.05, 0.04, 0.0, 0.0, 0.0};
   EXPECT_EQ(job.BeamProps.ReinforcementRows[1], typed);
@@ -249,7 +249,7 @@ TEST_F(BeamPropsTyping, TheDesignListCountBoxAndTypedSectionsReachTheFile) {
   }
   Click(window, "BitBtn1");
   Settle();
-  ASSERT_FALSE(Form12);
+  ASSERT_FALSE(beamProperties2D);
   const auto& d = job.DesignOption;
   ASSERT_EQ(d.DesignListCount, 4);
   for (std::size_t k = 1; k <= 4; ++k) {

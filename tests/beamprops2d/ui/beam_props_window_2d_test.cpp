@@ -30,7 +30,7 @@ namespace {
 using input2d_test::RecordingInputHost;
 using input2d_test::Settle;
 
-class BeamPropsWindowTest : public input2d_test::InputWindowTest<TForm12> {
+class BeamPropsWindowTest : public input2d_test::InputWindowTest<BeamPropertiesWindow2D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -42,8 +42,8 @@ class BeamPropsWindowTest : public input2d_test::InputWindowTest<TForm12> {
   }
   void Open(Job j) {
     job = std::move(j);
-    Staafeigenschappen1Click(Context());
-    window = Form12;
+    OpenBeamPropertiesWindow(Context());
+    window = beamProperties2D;
     ASSERT_TRUE(window);
   }
   MemorySpreadsheetLink link;
@@ -51,10 +51,10 @@ class BeamPropsWindowTest : public input2d_test::InputWindowTest<TForm12> {
 
 TEST_F(BeamPropsWindowTest, TheCommandRefusesAJobWithoutBeamsAndClearsJobSaved) {
   state.JobSaved = true;
-  Staafeigenschappen1Click(Context());
+  OpenBeamPropertiesWindow(Context());
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{290}));
   EXPECT_FALSE(state.JobSaved);
-  EXPECT_FALSE(Form12);
+  EXPECT_FALSE(beamProperties2D);
 }
 
 TEST_F(BeamPropsWindowTest, OpeningShowsTheWindowAtItsSizeAndDisablesTheMenuItemUntilClosed) {
@@ -75,7 +75,7 @@ TEST_F(BeamPropsWindowTest, OpeningShowsTheWindowAtItsSizeAndDisablesTheMenuItem
   ui.answers = {Answer::Yes};
   window->close();
   Settle();
-  EXPECT_FALSE(Form12);
+  EXPECT_FALSE(beamProperties2D);
   EXPECT_TRUE(host.items.ItemEnabled("Staafeigenschappen1"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(BeamPropsWindowTest, OkStoresChecksTheMenuItemAndClosesWithoutAQuestion) 
   window->Model().General().EditorTextEdited(2, 2, "7800");
   input2d_test::Click(window, "BitBtn1");
   Settle();
-  EXPECT_FALSE(Form12);
+  EXPECT_FALSE(beamProperties2D);
   EXPECT_TRUE(host.items.ItemChecked("Staafeigenschappen1"));
   for (int n : ui.TextNumbers()) EXPECT_NE(n, 4430);
   EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[0][PropDensity], 7800.0);
@@ -124,7 +124,7 @@ TEST_F(BeamPropsWindowTest, ARefusedOkThenTheCloseBoxAsksNothing) {
   EXPECT_EQ(ui.TextNumbers().back(), 655);
   window->close();
   Settle();
-  EXPECT_FALSE(Form12);
+  EXPECT_FALSE(beamProperties2D);
   for (int n : ui.TextNumbers()) EXPECT_NE(n, 4430);
 }
 
@@ -162,7 +162,7 @@ TEST_F(BeamPropsWindowTest, TheDesignListPageTakesPressesTypingAndTheButtons) {
   EXPECT_EQ(count->text(), QStringLiteral("  5"));
   EXPECT_EQ(job.DesignOption.DesignListCount, 5);
   // The grid shows the new entries once it is entered.
-  window->Model().StringGrid9Enter();
+  window->Model().RefreshDesignListGrid();
   EXPECT_EQ(window->Grid(PageDesignList)->rowCount(), 7);
   // The design option with stresses on: no message, the two boxes enabled.
   auto* design = window->findChild<QCheckBox*>("CheckBox7");
@@ -276,7 +276,7 @@ TEST_F(BeamPropsWindowTest, ATypedCountCountsBeforeTheSpin) {
 // design list's beam grid too, goes while the window model still exists.
 TEST_F(BeamPropsWindowTest, DeletedWithAnEditorOpenTheViewsGoFirst) {
   Open(SteelBeams(2));
-  QPointer<TForm12> held = window;
+  QPointer<BeamPropertiesWindow2D> held = window;
   InputGridView* view = window->Grid(PageGeneral);
   QApplication::setActiveWindow(window);
   view->setFocus();

@@ -40,7 +40,7 @@ namespace {
 
 using input2d_test::Settle;
 
-class GenerationWindowTest : public input2d_test::InputWindowTest<TForm12> {
+class GenerationWindowTest : public input2d_test::InputWindowTest<BeamPropertiesWindow2D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -49,12 +49,12 @@ class GenerationWindowTest : public input2d_test::InputWindowTest<TForm12> {
     AppSettings().NumericPlusGraphic = false;
     SetSectionPicturesFolder(QStringLiteral(QUORV_RESOURCES_DIR "/sections"));
     job = SteelBeams(12);
-    Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form12;
+    OpenBeamPropertiesWindow(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties2D;
     ASSERT_TRUE(window);
   }
   void TearDown() override {
-    if (Form12) Form12->CloseForReplacement();
+    if (beamProperties2D) beamProperties2D->CloseForReplacement();
     Settle();
     InputWindowTest::TearDown();
   }
@@ -66,16 +66,16 @@ TEST_F(GenerationWindowTest, TheCentralButtonOpensOneGenerationWindowThatWritesI
   ASSERT_TRUE(button);
   EXPECT_TRUE(button->isEnabled());
   button->click();
-  QPointer<TForm14> first = Form14;
+  QPointer<BeamPropertiesGenerationWindow2D> first = beamPropertiesGeneration2D;
   ASSERT_TRUE(first);
   EXPECT_EQ(first->parentWidget(), window.data());
   EXPECT_EQ(first->Edit2->text(), QStringLiteral("1-12"));
   button->click();  // a second opening replaces the first
   Settle();
   EXPECT_FALSE(first);
-  ASSERT_TRUE(Form14);
+  ASSERT_TRUE(beamPropertiesGeneration2D);
 
-  TForm14& g = *Form14;
+  BeamPropertiesGenerationWindow2D& g = *beamPropertiesGeneration2D;
   g.Edit2->setText(QStringLiteral("2-3"));
   g.Edit1->setText(QStringLiteral("Kolom"));
   g.MaskEdits[3]->setText(QStringLiteral("9.5E-5"));
@@ -93,7 +93,7 @@ TEST_F(GenerationWindowTest, TheCentralButtonOpensOneGenerationWindowThatWritesI
   EXPECT_EQ(g.MaskEdits[2]->text(), QStringLiteral("15"));
 
   // The generation window closes with its owner.
-  QPointer<TForm14> open = Form14;
+  QPointer<BeamPropertiesGenerationWindow2D> open = beamPropertiesGeneration2D;
   window->CloseForReplacement();
   Settle();
   EXPECT_FALSE(open);
@@ -101,8 +101,8 @@ TEST_F(GenerationWindowTest, TheCentralButtonOpensOneGenerationWindowThatWritesI
 
 TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) {
   window->GenerationButton()->click();
-  ASSERT_TRUE(Form14);
-  TForm14& g = *Form14;
+  ASSERT_TRUE(beamPropertiesGeneration2D);
+  BeamPropertiesGenerationWindow2D& g = *beamPropertiesGeneration2D;
   const auto path = std::filesystem::temp_directory_path() / "quorv-picker-test.Section";
   std::ofstream(path, std::ios::binary)
       << "HE\r\nHE_SECTION\r\nSI_system\r\n"
@@ -114,8 +114,8 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
   std::array<int, 9> widths{};
   for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = g.MaskEdits[i]->width();
   g.ShowPicker();
-  ASSERT_TRUE(Form17);
-  TForm17& p = *Form17;
+  ASSERT_TRUE(sectionPicker);
+  SectionPickerWindow& p = *sectionPicker;
   EXPECT_EQ(p.windowTitle(), TextQ(2236));
   EXPECT_EQ(p.Label3->text(), QStringLiteral("quorv-picker-test.Section"));
   EXPECT_EQ(p.ComboBox1->count(), 2);
@@ -129,7 +129,7 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
   p.RadioButton2->click();
   p.BitBtn1->click();
   Settle();
-  EXPECT_FALSE(Form17);
+  EXPECT_FALSE(sectionPicker);
   // The steel-grade lists appear beside the stress fields; no value box
   // loses width to them, and every value is whole ("0E+08" was what showed).
   EXPECT_TRUE(g.ComboBox1->isVisible());
@@ -148,8 +148,8 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
 
   // Closing the central window with the picker open closes all three.
   g.ShowPicker();
-  QPointer<TForm17> picker = Form17;
-  QPointer<TForm14> generation = Form14;
+  QPointer<SectionPickerWindow> picker = sectionPicker;
+  QPointer<BeamPropertiesGenerationWindow2D> generation = beamPropertiesGeneration2D;
   ASSERT_TRUE(picker);
   window->CloseForReplacement();
   Settle();
@@ -160,8 +160,8 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
 
 TEST_F(GenerationWindowTest, WithoutAnInstalledPickerTheStandardSectionsShowNoPicker) {
   window->GenerationButton()->click();
-  ASSERT_TRUE(Form14);
-  TForm14& g = *Form14;
+  ASSERT_TRUE(beamPropertiesGeneration2D);
+  BeamPropertiesGenerationWindow2D& g = *beamPropertiesGeneration2D;
   const auto path = std::filesystem::temp_directory_path() / "quorv-no-picker-test.Section";
   std::ofstream(path, std::ios::binary)
       << "HE\r\nHE_SECTION\r\nSI_system\r\n"
@@ -170,8 +170,8 @@ TEST_F(GenerationWindowTest, WithoutAnInstalledPickerTheStandardSectionsShowNoPi
   BeamPropsWindowHooks2D().showSectionPicker = {};
   g.ShowPicker();
   BeamPropsWindowHooks2D().showSectionPicker = ShowSectionPicker;
-  EXPECT_FALSE(Form17);
-  EXPECT_TRUE(Form14);
+  EXPECT_FALSE(sectionPicker);
+  EXPECT_TRUE(beamPropertiesGeneration2D);
   std::filesystem::remove(path);
 }
 
@@ -182,15 +182,15 @@ TEST_F(GenerationWindowTest, TheCalculatorOpensOwnedHereAndItsCopyFillsTheFields
     OpenPropertyCalculatorWindow(job, ui, owner, nullptr);
   };
   window->GenerationButton()->click();
-  ASSERT_TRUE(Form14);
+  ASSERT_TRUE(beamPropertiesGeneration2D);
   job.UnitSystem = {false, 1};
-  Form14->Buttons[5]->click();
+  beamPropertiesGeneration2D->Buttons[5]->click();
   EXPECT_EQ(ui.TextNumbers().back(), 1120);
   EXPECT_FALSE(QV2_property_edit);
   job.UnitSystem = {true, 1};
-  Form14->Buttons[5]->click();
+  beamPropertiesGeneration2D->Buttons[5]->click();
   ASSERT_TRUE(QV2_property_edit);
-  EXPECT_EQ(QV2_property_edit->parentWidget(), Form14.data());
+  EXPECT_EQ(QV2_property_edit->parentWidget(), beamPropertiesGeneration2D.data());
 
   TQV2_property_edit& calc = *QV2_property_edit;
   for (const char* d : {"one", "HE 200 A calc"}) {
@@ -202,8 +202,8 @@ TEST_F(GenerationWindowTest, TheCalculatorOpensOwnedHereAndItsCopyFillsTheFields
     ASSERT_TRUE(calc.AddSection("", d));
   }
   calc.ComboBox4->setCurrentText(QStringLiteral("2"));
-  calc.BitBtn12Click();
-  TForm14& g = *Form14;
+  calc.CopyToDesignList();
+  BeamPropertiesGenerationWindow2D& g = *beamPropertiesGeneration2D;
   EXPECT_EQ(g.Edit1->text(), QStringLiteral("HE 200 A calc"));
   EXPECT_EQ(window->Model().SectionDescription, "HE 200 A calc");
   EXPECT_TRUE(g.MaskEdits[4]->isVisibleTo(&g));
@@ -213,7 +213,7 @@ TEST_F(GenerationWindowTest, TheCalculatorOpensOwnedHereAndItsCopyFillsTheFields
   EXPECT_NE(g.MaskEdits[2]->text().indexOf(QStringLiteral("5.380E-03")), -1);
 
   // Closing the generation window takes the calculator along.
-  Form14->close();
+  beamPropertiesGeneration2D->close();
   Settle();
   EXPECT_FALSE(QV2_property_edit);
   PropertyCalculatorHooks().open = {};
@@ -315,24 +315,24 @@ class LibraryBesideBeamPropsTest : public GenerationWindowTest {
 // stays open keeps its owner open.
 TEST_F(LibraryBesideBeamPropsTest, OwnersLetAChangedLibraryAskBeforeItGoes) {
   window->GenerationButton()->click();
-  ASSERT_TRUE(Form14);
-  Form14->Buttons[4]->click();  // BitBtn5: the user library
+  ASSERT_TRUE(beamPropertiesGeneration2D);
+  beamPropertiesGeneration2D->Buttons[4]->click();  // BitBtn5: the user library
   QPointer<TQV2ProfielenDoorGebruiker> library = QV2ProfielenDoorGebruiker;
   ASSERT_TRUE(library);
-  EXPECT_EQ(library->parentWidget(), Form14.data());
+  EXPECT_EQ(library->parentWidget(), beamPropertiesGeneration2D.data());
   LibraryChanged(false) = true;
   ui.events.clear();
   {
     const auto real = SectionLibraryLinks().closeLibrariesOf;
     SectionLibraryLinks().closeLibrariesOf = [](QWidget*) { return false; };
-    EXPECT_FALSE(Form14->close());
+    EXPECT_FALSE(beamPropertiesGeneration2D->close());
     SectionLibraryLinks().closeLibrariesOf = real;
   }
-  ASSERT_TRUE(Form14);
-  EXPECT_TRUE(Form14->isVisible());
-  Form14->Buttons[1]->click();  // BitBtn2 closes
+  ASSERT_TRUE(beamPropertiesGeneration2D);
+  EXPECT_TRUE(beamPropertiesGeneration2D->isVisible());
+  beamPropertiesGeneration2D->Buttons[1]->click();  // BitBtn2 closes
   Settle();
-  EXPECT_FALSE(Form14);
+  EXPECT_FALSE(beamPropertiesGeneration2D);
   EXPECT_FALSE(library);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2205});
   EXPECT_EQ(chooser.saveRequests.size(), 1u);
@@ -342,18 +342,18 @@ TEST_F(LibraryBesideBeamPropsTest, OwnersLetAChangedLibraryAskBeforeItGoes) {
   // selection window open, each with its library.
   for (bool fromSelection : {false, true}) {
     if (!window) {
-      Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-      window = Form12;
+      OpenBeamPropertiesWindow(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+      window = beamProperties2D;
       ASSERT_TRUE(window);
     }
     if (fromSelection) {
       // BitBtn21's command (its page is closed while the design list is off).
       OpenDesignListSelection(false, window.data(), ui);
       ASSERT_TRUE(QV2_2DInlezenOntwerp);
-      QV2_2DInlezenOntwerp->BitBtn8Click();
+      QV2_2DInlezenOntwerp->OpenUserLibrary();
     } else {
       window->GenerationButton()->click();
-      Form14->Buttons[4]->click();
+      beamPropertiesGeneration2D->Buttons[4]->click();
     }
     library = QV2ProfielenDoorGebruiker;
     ASSERT_TRUE(library);
@@ -376,7 +376,7 @@ TEST_F(LibraryBesideBeamPropsTest, LibrarySectionsDropOnTheGeneralGridAndForeign
   OpenUserLibrary(false, window.data(), ui);
   UserLibraryWindow* library = QV2ProfielenDoorGebruiker.data();
   ASSERT_NE(library, nullptr);
-  library->TreeView1Click(IdOf(*library, "Box 2"));
+  library->SelectLibraryNode(IdOf(*library, "Box 2"));
   const std::unique_ptr<QMimeData> data(library->TreeView1->DragData());
   ASSERT_TRUE(data);
   InputGridView* grid = window->Grid(PageGeneral);

@@ -28,19 +28,19 @@ using input2d_test::Child;
 using input2d_test::Settle;
 using input2d_test::Type;
 
-class PageButtonsWindowTest : public input2d_test::InputWindowTest<TForm12> {
+class PageButtonsWindowTest : public input2d_test::InputWindowTest<BeamPropertiesWindow2D> {
  protected:
   void Open(Job j) {
     InstallCodeDataWindows();
     job = std::move(j);
-    Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form12;
+    OpenBeamPropertiesWindow(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties2D;
     ASSERT_TRUE(window);
     window->Model().FormActivate();
   }
   void ShowPage(int page) {
     window->SetPage(page);
-    window->TabbedNotebook1Click();
+    window->ApplyPageRules();
     Settle();
   }
   PropertyRow& Props(int b) { return job.BeamProps.PropertyRows[static_cast<std::size_t>(b - 1)]; }
@@ -141,7 +141,7 @@ TEST_F(PageButtonsWindowTest, ArrowsCopyOneColumnIntoTheOtherByWhereTheyArePress
   PressAt(mp, 16);  // the left half: column 2 into column 1
   for (int b = 0; b < 2; ++b) EXPECT_EQ(job.BeamProps.PlasticData[static_cast<std::size_t>(b)].PlastMomNodeI, 3.0e5);
   job.BeamProps.PlasticData[0].PlastMomNodeI = 0.0;
-  window->TabbedNotebook1Click();
+  window->ApplyPageRules();
   PressAt(mp, 17);  // the right half: column 1 into column 2
   EXPECT_EQ(job.BeamProps.PlasticData[0].PlastMomNodeJ, 0.0);
   EXPECT_EQ(job.BeamProps.PlasticData[1].PlastMomNodeJ, 3.0e5);

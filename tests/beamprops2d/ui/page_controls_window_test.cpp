@@ -25,13 +25,13 @@ namespace {
 
 using input2d_test::Settle;
 
-class PageControlsWindowTest : public input2d_test::InputWindowTest<TForm12> {
+class PageControlsWindowTest : public input2d_test::InputWindowTest<BeamPropertiesWindow2D> {
  protected:
   void Open(Job j) {
     InstallCodeDataWindows();
     job = std::move(j);
-    Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form12;
+    OpenBeamPropertiesWindow(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties2D;
     ASSERT_TRUE(window);
     window->Model().FormActivate();
   }
@@ -59,36 +59,36 @@ TEST_F(PageControlsWindowTest, TheCopyButtonOpensOneCopyWindowThatCopiesIntoTheG
   auto* copy = window->findChild<QPushButton*>("BitBtn30");
   ASSERT_NE(copy, nullptr);
   copy->click();
-  ASSERT_TRUE(Form50);
-  TForm50* form = Form50;
+  ASSERT_TRUE(beamDataCopy);
+  BeamDataCopyWindow* form = beamDataCopy;
   copy->click();
-  EXPECT_EQ(Form50.data(), form);  // one at a time
+  EXPECT_EQ(beamDataCopy.data(), form);  // one at a time
   form->ComboBox1->setCurrentText("2");
-  form->Model().ComboBox1Change("2");
+  form->Model().ChooseSourceBeam("2");
   form->Edit2->setText("1,3");
   ui.answers = {Answer::Yes};
-  form->BitBtn1Click();
+  form->CopyBeamProperties();
   EXPECT_EQ(ui.TextNumbers().back(), 4468);
   EXPECT_EQ(job.BeamProps.Descriptions[0], "HEA 200");
   EXPECT_EQ(window->Model().General().Cell(1, 4), "HEA 200");
   ui.answers = {Answer::Yes};
   window->CloseForReplacement();
   Settle();
-  EXPECT_FALSE(Form50);
+  EXPECT_FALSE(beamDataCopy);
 }
 
 TEST_F(PageControlsWindowTest, TheShearGeneratorStoresAndClosesAndUndoKeysActOnThePageShown) {
   Open(SteelBeams(4));
   window->SetPage(PageShear);
-  window->TabbedNotebook1Click();
+  window->ApplyPageRules();
   auto* button = window->findChild<QPushButton*>("BitBtn6");
   ASSERT_NE(button, nullptr);
   button->click();
-  ASSERT_TRUE(Form78);
-  Form78->Fields[0]->setText("1.5");
-  Form78->BitBtn1Click();
+  ASSERT_TRUE(shearDeformationGeneration);
+  shearDeformationGeneration->Fields[0]->setText("1.5");
+  shearDeformationGeneration->GenerateForRange();
   Settle();
-  EXPECT_FALSE(Form78);
+  EXPECT_FALSE(shearDeformationGeneration);
   EXPECT_EQ(job.BeamProps.PropertyRows[3][PropShearFactor], 1.5);
   // A typed shape factor, then Ctrl+Z released on the shear page.
   InputGrid& shear = window->Model().Shear();

@@ -85,18 +85,18 @@ Job CheckedBeams() {
   return job;
 }
 
-class BeamPropsForm3DTest : public input2d_test::InputWindowTest<TForm97> {
+class BeamPropsForm3DTest : public input2d_test::InputWindowTest<BeamPropertiesWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
     InstallCodeDataWindows();
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
-    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    BeamPropertiesWindow3D::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
   }
   void TearDown() override {
     InputWindowTest::TearDown();
-    TForm97::placeFile.clear();
+    BeamPropertiesWindow3D::placeFile.clear();
   }
   QTemporaryDir places;
   InputWindowContext Context() { return InputWindowContext{job, state, ui, host, link, ProgramWallMesher()}; }
@@ -106,13 +106,13 @@ class BeamPropsForm3DTest : public input2d_test::InputWindowTest<TForm97> {
 TEST_F(BeamPropsForm3DTest, TheCommandOpensTheWindowAndRefusesAJobWithoutBeams) {
   job.FrameMode = FrameMode3D;
   state.JobSaved = true;
-  Staafeigenschappen1Click3D(Context());
+  OpenBeamPropertiesWindow3D(Context());
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{290});
-  EXPECT_FALSE(Form97);
+  EXPECT_FALSE(beamProperties3D);
 
   job = ThreeBeams();
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
   EXPECT_FALSE(state.JobSaved);
   EXPECT_EQ(window->windowTitle(), TextQ(3043));
@@ -137,8 +137,8 @@ TEST_F(BeamPropsForm3DTest, OpeningBesideTheViewAndAnotherWindowClosesTheOthers)
     ui.events.clear();
     host.calls.clear();
     host.items.childWindows = t.children;
-    Staafeigenschappen1Click3D(Context());
-    window = Form97;
+    OpenBeamPropertiesWindow3D(Context());
+    window = beamProperties3D;
     ASSERT_TRUE(window);
     EXPECT_EQ(host.Count("CloseChildWindowsExcept"), t.closes ? 1 : 0) << t.children;
     EXPECT_EQ(ui.TextNumbers(), t.closes ? std::vector<int>{423} : std::vector<int>{}) << t.children;
@@ -152,8 +152,8 @@ TEST_F(BeamPropsForm3DTest, OpeningBesideTheViewAndAnotherWindowClosesTheOthers)
 
 TEST_F(BeamPropsForm3DTest, APageSwitchStoresThePageThatWasLeftAndGridsScrollTogether) {
   job = ThreeBeams();
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
   window->show();
   Settle();
@@ -183,12 +183,12 @@ TEST_F(BeamPropsForm3DTest, OkStoresClosesAndTicksTheMenuItem) {
   }
   job.StressCalculation3D = false;
   job.SelfWeight = true;
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
-  window->BitBtn1Click();
+  window->AcceptBeamProperties();
   Settle();
-  EXPECT_FALSE(Form97);
+  EXPECT_FALSE(beamProperties3D);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{732});
   EXPECT_TRUE(host.items.ItemEnabled("Staafeigenschappen1"));
   EXPECT_TRUE(host.items.ItemChecked("Staafeigenschappen1"));
@@ -196,8 +196,8 @@ TEST_F(BeamPropsForm3DTest, OkStoresClosesAndTicksTheMenuItem) {
 
 TEST_F(BeamPropsForm3DTest, CancelYesStaysRestoredWhenTheGridLosesFocus) {
   job = ThreeBeams();
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
   window->show();
   window->activateWindow();
@@ -211,16 +211,16 @@ TEST_F(BeamPropsForm3DTest, CancelYesStaysRestoredWhenTheGridLosesFocus) {
   input2d_test::Type(editor, "123");
   EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[0][Prop3Density], 123.0);
   ui.answers = {Answer::Yes};
-  window->BitBtn2Click();
+  window->CancelChanges();
   Settle();
-  EXPECT_FALSE(Form97);
+  EXPECT_FALSE(beamProperties3D);
   EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[0][Prop3Density], 0.0);
 }
 
 TEST_F(BeamPropsForm3DTest, EqualButtonsAndArrowsActOnTheGridsAndTheJob) {
   job = ThreeBeams();
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
   window->show();
   Settle();
@@ -250,8 +250,8 @@ TEST_F(BeamPropsForm3DTest, EqualButtonsAndArrowsActOnTheGridsAndTheJob) {
 
 TEST_F(BeamPropsForm3DTest, TheLetterBoxLiesOverItsCellAndStores) {
   job = ThreeBeams();
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
   window->show();
   window->Notebook()->setCurrentIndex(Page3Geometry);
@@ -289,12 +289,12 @@ TEST_F(BeamPropsForm3DTest, OkWithACodeDataGapReopensItsWindowOwnedByThisWindow)
       job.Buckling2D.BucklingRatioByProgram.assign(3, true);
       job.Buckling2D.BucklingRatioIn.assign(3, 0.0);
     }
-    Staafeigenschappen1Click3D(Context());
-    window = Form97;
+    OpenBeamPropertiesWindow3D(Context());
+    window = beamProperties3D;
     ASSERT_TRUE(window);
-    window->BitBtn1Click();
+    window->AcceptBeamProperties();
     Settle();
-    ASSERT_TRUE(Form97);
+    ASSERT_TRUE(beamProperties3D);
     QWidget* opened = c.window();
     ASSERT_NE(opened, nullptr) << c.timber;
     EXPECT_EQ(opened->parentWidget(), window.data());
@@ -314,8 +314,8 @@ TEST_F(BeamPropsForm3DTest, OkWithACodeDataGapReopensItsWindowOwnedByThisWindow)
 
 TEST_F(BeamPropsForm3DTest, StressGenerationWritesTheGridAndStaysOpen) {
   job = ThreeBeams();
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
   auto* generation = window->findChild<QPushButton*>("BitBtn12");
   ASSERT_NE(generation, nullptr);
@@ -383,8 +383,8 @@ TEST_F(BeamPropsForm3DTest, LibrarySectionsAndCalculatorItemsDropOnTheMaterialGr
   InstallSectionLibraryWindows(job, ui, chooser);
   job = CheckedBeams();
   job.BeamProps.PropertyRows[0][Prop3Warping] = 3.3e-9;
-  Staafeigenschappen1Click3D(Context());
-  window = Form97;
+  OpenBeamPropertiesWindow3D(Context());
+  window = beamProperties3D;
   ASSERT_TRUE(window);
   BeamPropsWindow3D& m = window->Model();
   InputGridView* grid = window->Grid(Grid3Material);
@@ -393,7 +393,7 @@ TEST_F(BeamPropsForm3DTest, LibrarySectionsAndCalculatorItemsDropOnTheMaterialGr
   UserLibraryWindow* library = DrieD_Gebruikersprofielen.data();
   ASSERT_NE(library, nullptr);
   for (const LibraryNode* n : library->Library().TreeOrder())
-    if (n->Text == "HEB 200") library->TreeView1Click(n->Id);
+    if (n->Text == "HEB 200") library->SelectLibraryNode(n->Id);
   const std::unique_ptr<QMimeData> section(library->TreeView1->DragData());
   ASSERT_TRUE(section);
   const std::string stresses = m.Stresses().Cell(1, 3), ratio = m.Stresses().Cell(3, 3);

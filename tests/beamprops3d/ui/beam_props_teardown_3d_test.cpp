@@ -17,18 +17,18 @@
 namespace quorv::beam_props_teardown_3d_test {
 namespace {
 
-class BeamPropsTeardown3D : public input2d_test::InputWindowTest<TForm97> {
+class BeamPropsTeardown3D : public input2d_test::InputWindowTest<BeamPropertiesWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
     InstallCodeDataWindows();
     AppSettings().NumericPlusGraphic = false;
-    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    BeamPropertiesWindow3D::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
   }
   void TearDown() override {
     delete Eurocode3ExtraData.data();
     InputWindowTest::TearDown();
-    TForm97::placeFile.clear();
+    BeamPropertiesWindow3D::placeFile.clear();
   }
   QTemporaryDir places;
   MemorySpreadsheetLink link;
@@ -38,8 +38,8 @@ TEST_F(BeamPropsTeardown3D, ClosedOrDeletedWithTheCodeDataWindowOpen) {
   for (bool closeFirst : {true, false}) {
     SCOPED_TRACE(closeFirst ? "closed" : "deleted");
     job = shell_test::Cantilever3D();
-    Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form97;
+    OpenBeamPropertiesWindow3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties3D;
     ASSERT_TRUE(window);
     BeamPropsWindowHooks3D().openEurocode3Data(job, ui, window);
     ASSERT_TRUE(Eurocode3ExtraData);

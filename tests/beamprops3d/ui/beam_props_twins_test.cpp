@@ -50,9 +50,9 @@ enum class Page { First, Stresses, DesignList, Shear };
 // ---- The 2D window -----------------------------------------------------------------------
 
 struct Twin2D {
-  using Window = TForm12;
-  static QPointer<TForm12>& Current() { return Form12; }
-  static void Open(const InputWindowContext& c) { Staafeigenschappen1Click(c); }
+  using Window = BeamPropertiesWindow2D;
+  static QPointer<BeamPropertiesWindow2D>& Current() { return beamProperties2D; }
+  static void Open(const InputWindowContext& c) { OpenBeamPropertiesWindow(c); }
   // Beams that pass every check of OK; stresses not calculated.
   static Job Beams(int n) { return SteelBeams(n); }
   static void SetStresses(Job& job, bool on) { job.StressCalculation = on; }
@@ -76,15 +76,15 @@ struct Twin2D {
   // An eigenfrequency job keeps its sections on the first page.
   static constexpr int kEigenPage = PageGeneral;
   static constexpr int kEigenRefusal = 4823;
-  static InputGridView* GridOf(TForm12* w, Page p) { return w->Grid(PageIndex(p)); }
-  static QLineEdit* CountBox(TForm12* w) { return w->DesignCountBox(); }
+  static InputGridView* GridOf(BeamPropertiesWindow2D* w, Page p) { return w->Grid(PageIndex(p)); }
+  static QLineEdit* CountBox(BeamPropertiesWindow2D* w) { return w->DesignCountBox(); }
   static constexpr const char* kSpinUp = "SpinButton1Up";
   static constexpr int kMarkColumn = 7;  // the design list's active marks
   static constexpr const char* kSpinDown = "SpinButton1Down";
   // The row dragged from the number cell of `from` onto the number cell of
   // `to`: the grid's own drag and drop.
-  static void DropRow(TForm12* w, int to) { w->Grid(PageGeneral)->DropAt(to); }
-  static bool DragArmed(TForm12* w) { return w->Model().DragArmed(PageGeneral); }
+  static void DropRow(BeamPropertiesWindow2D* w, int to) { w->Grid(PageGeneral)->DropAt(to); }
+  static bool DragArmed(BeamPropertiesWindow2D* w) { return w->Model().DragArmed(PageGeneral); }
   static QWidget* EulerWindow() { return AanvullendKnikElastisch.data(); }
   // A section of the user library as its drag carries it.
   static void PutSection(QMimeData& data, const std::string& name, double density, double e) {
@@ -104,9 +104,9 @@ struct Twin2D {
 // ---- The 3D window -----------------------------------------------------------------------
 
 struct Twin3D {
-  using Window = TForm97;
-  static QPointer<TForm97>& Current() { return Form97; }
-  static void Open(const InputWindowContext& c) { Staafeigenschappen1Click3D(c); }
+  using Window = BeamPropertiesWindow3D;
+  static QPointer<BeamPropertiesWindow3D>& Current() { return beamProperties3D; }
+  static void Open(const InputWindowContext& c) { OpenBeamPropertiesWindow3D(c); }
   // Beams that pass every check of OK; stresses not calculated.
   static Job Beams(int n) { return SteelBeams3D(n); }
   static void SetStresses(Job& job, bool on) { job.StressCalculation3D = on; }
@@ -129,7 +129,7 @@ struct Twin3D {
   }
   static constexpr int kEigenPage = Page3Geometry;
   static constexpr int kEigenRefusal = 4822;
-  static InputGridView* GridOf(TForm97* w, Page p) {
+  static InputGridView* GridOf(BeamPropertiesWindow3D* w, Page p) {
     switch (p) {
       case Page::First: return w->Grid(Grid3Material);
       case Page::Stresses: return w->Grid(Grid3Moduli);
@@ -138,16 +138,18 @@ struct Twin3D {
     }
     return nullptr;
   }
-  static QLineEdit* CountBox(TForm97* w) { return w->findChild<QLineEdit*>("MaskEdit1"); }
+  static QLineEdit* CountBox(BeamPropertiesWindow3D* w) {
+    return w->findChild<QLineEdit*>("MaskEdit1");
+  }
   static constexpr const char* kSpinUp = "SpinUp";
   static constexpr int kMarkColumn = 12;
   static constexpr const char* kSpinDown = "SpinDown";
   // The grid's own drop, as its drop event hands it to the window.
-  static void DropRow(TForm97* w, int to) {
+  static void DropRow(BeamPropertiesWindow3D* w, int to) {
     auto* view = static_cast<RowDragGridView3D*>(w->Grid(Grid3Material));
     if (view->acceptsDrop && view->acceptsDrop(0, to, true) && view->drop) view->drop(0, to, true);
   }
-  static bool DragArmed(TForm97* w) { return w->Model().DragArmed(Grid3Material); }
+  static bool DragArmed(BeamPropertiesWindow3D* w) { return w->Model().DragArmed(Grid3Material); }
   static QWidget* EulerWindow() { return QV2KnikAanvullendElastisch3D.data(); }
   static void PutSection(QMimeData& data, const std::string& name, double density, double e) {
     SectionDragBuffer3D r;
@@ -174,11 +176,11 @@ class BeamPropsTwins : public input2d_test::InputWindowTest<typename Twin::Windo
     InstallCodeDataWindows();
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
-    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    BeamPropertiesWindow3D::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
   }
   void TearDown() override {
     Base::TearDown();
-    TForm97::placeFile.clear();
+    BeamPropertiesWindow3D::placeFile.clear();
   }
   // Beams 1..n with a description, density and E-modulus of their own.
   Job Beams(int n) {

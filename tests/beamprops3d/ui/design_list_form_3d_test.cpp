@@ -90,24 +90,24 @@ void Grab(QWidget* w, const char* name) {
   if (!dir.isEmpty()) w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
 }
 
-class DesignListForm3DTest : public input2d_test::InputWindowTest<TForm97> {
+class DesignListForm3DTest : public input2d_test::InputWindowTest<BeamPropertiesWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
     InstallCodeDataWindows();
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
-    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    BeamPropertiesWindow3D::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
   }
   void TearDown() override {
     delete Eurocode3ExtraData.data();
     InputWindowTest::TearDown();
-    TForm97::placeFile.clear();
+    BeamPropertiesWindow3D::placeFile.clear();
   }
   void Open(Job j) {
     job = std::move(j);
-    Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form97;
+    OpenBeamPropertiesWindow3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties3D;
     ASSERT_TRUE(window);
     window->chooser = &chooser;
     window->resize(1100, 600);

@@ -65,7 +65,7 @@ const char* kChannel =
     "Channels\r\nU_CHANNEL\r\nIMPERIAL_system\r\n"
     "C 8x11.5\r\n3.37 32.5 1.31 0.13 8.14 0.55 0 9.55 1.2 2.26 8 0.22 0.39 0.3 0.57 1.0\r\n";
 
-class GenerationForm3DTest : public input2d_test::InputWindowTest<TForm97> {
+class GenerationForm3DTest : public input2d_test::InputWindowTest<BeamPropertiesWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -79,22 +79,22 @@ class GenerationForm3DTest : public input2d_test::InputWindowTest<TForm97> {
     // The mass texts below are the fixed form; the program starts in the
     // scientific one.
     AppSettings().ScientificFormat = false;
-    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
-    TForm103::placeFile = TForm97::placeFile;
-    TForm112::placeFile = TForm97::placeFile;
+    BeamPropertiesWindow3D::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    BeamPropertiesGenerationWindow3D::placeFile = BeamPropertiesWindow3D::placeFile;
+    ClickedBeamPropertiesWindow3D::placeFile = BeamPropertiesWindow3D::placeFile;
   }
   void TearDown() override {
-    delete Form112.data();
-    delete Form103.data();
+    delete clickedBeamProperties3D.data();
+    delete beamPropertiesGeneration3D.data();
     InputWindowTest::TearDown();
-    TForm97::placeFile.clear();
-    TForm103::placeFile.clear();
-    TForm112::placeFile.clear();
+    BeamPropertiesWindow3D::placeFile.clear();
+    BeamPropertiesGenerationWindow3D::placeFile.clear();
+    ClickedBeamPropertiesWindow3D::placeFile.clear();
   }
-  TForm97* OpenCentral(Job j) {
+  BeamPropertiesWindow3D* OpenCentral(Job j) {
     job = std::move(j);
-    Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form97;
+    OpenBeamPropertiesWindow3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties3D;
     return window;
   }
   std::string Write(const char* name, const char* contents) {
@@ -114,38 +114,38 @@ class GenerationForm3DTest : public input2d_test::InputWindowTest<TForm97> {
 };
 
 TEST_F(GenerationForm3DTest, TheFourButtonsOpenTheWindowAndClosingEnablesThem) {
-  TForm97* central = OpenCentral(Beams(4));
+  BeamPropertiesWindow3D* central = OpenCentral(Beams(4));
   ASSERT_TRUE(central);
   auto* material = Child(central, "BitBtn4");
   auto* shear = Child(central, "BitBtn8");
   ASSERT_TRUE(material && shear);
   EXPECT_TRUE(material->isEnabled());
   material->click();
-  ASSERT_TRUE(Form103);
-  EXPECT_EQ(Form103->parent(), central);
+  ASSERT_TRUE(beamPropertiesGeneration3D);
+  EXPECT_EQ(beamPropertiesGeneration3D->parent(), central);
   EXPECT_FALSE(material->isEnabled());
-  EXPECT_EQ(Form103->windowTitle(), TextQ(3181));
-  EXPECT_EQ(Form103->Edit2->text(), QStringLiteral("1-4"));
-  EXPECT_TRUE(Form103->Edit3->isReadOnly());
+  EXPECT_EQ(beamPropertiesGeneration3D->windowTitle(), TextQ(3181));
+  EXPECT_EQ(beamPropertiesGeneration3D->Edit2->text(), QStringLiteral("1-4"));
+  EXPECT_TRUE(beamPropertiesGeneration3D->Edit3->isReadOnly());
   // Another button: the open window closes, the new one comes, that button off.
-  QPointer<TForm103> first = Form103.data();
+  QPointer<BeamPropertiesGenerationWindow3D> first = beamPropertiesGeneration3D.data();
   shear->click();
   Settle();
   EXPECT_FALSE(first);
-  ASSERT_TRUE(Form103);
+  ASSERT_TRUE(beamPropertiesGeneration3D);
   EXPECT_TRUE(material->isEnabled());
   EXPECT_FALSE(shear->isEnabled());
-  Form103->close();
+  beamPropertiesGeneration3D->close();
   Settle();
-  EXPECT_FALSE(Form103);
+  EXPECT_FALSE(beamPropertiesGeneration3D);
   EXPECT_TRUE(shear->isEnabled());
 }
 
 TEST_F(GenerationForm3DTest, GenerationThroughTheFieldsRefreshesTheCentralGrids) {
-  TForm97* central = OpenCentral(Beams(4));
+  BeamPropertiesWindow3D* central = OpenCentral(Beams(4));
   Child(central, "BitBtn4")->click();
-  ASSERT_TRUE(Form103);
-  TForm103* w = Form103;
+  ASSERT_TRUE(beamPropertiesGeneration3D);
+  BeamPropertiesGenerationWindow3D* w = beamPropertiesGeneration3D;
   const std::pair<const char*, const char*> fields[] = {
       {"MaskEdit3", "7850"},     {"MaskEdit4", "2.1E8"},   {"MaskEdit5", "0.3"},
       {"MaskEdit10", "2.848E-3"}, {"MaskEdit9", "6.98E-8"}, {"MaskEdit8", "1.943E-5"},
@@ -177,10 +177,10 @@ TEST_F(GenerationForm3DTest, GenerationThroughTheFieldsRefreshesTheCentralGrids)
 
 TEST_F(GenerationForm3DTest, StandardSectionsThroughThePicker) {
   for (const TUnitSystem units : {TUnitSystem{true, 4}, TUnitSystem{false, 2}}) {
-    TForm97* central = OpenCentral(Beams(3, units));
+    BeamPropertiesWindow3D* central = OpenCentral(Beams(3, units));
     Child(central, "BitBtn5")->click();
-    ASSERT_TRUE(Form103);
-    TForm103* w = Form103;
+    ASSERT_TRUE(beamPropertiesGeneration3D);
+    BeamPropertiesGenerationWindow3D* w = beamPropertiesGeneration3D;
     const bool metric = units.ISO_units;
     ASSERT_TRUE(w->Model().LoadSectionTable(Write(metric ? "IPE.Section" : "C.Section", metric ? kTable : kChannel)));
     ui.events.clear();
@@ -213,7 +213,7 @@ TEST_F(GenerationForm3DTest, StandardSectionsThroughThePicker) {
     Child(w, "BitBtn1")->click();
     EXPECT_EQ(job.BeamProps.EC3SectionTypeFlags.IOrH.at(0), metric);
     EXPECT_EQ(job.BeamProps.EC3SectionTypeFlags.UShape.at(0), !metric);
-    delete Form103.data();
+    delete beamPropertiesGeneration3D.data();
     delete window.data();
     Settle();
   }
@@ -222,7 +222,7 @@ TEST_F(GenerationForm3DTest, StandardSectionsThroughThePicker) {
 TEST_F(GenerationForm3DTest, TheEurocode3WindowOpensTheGenerationWindowWithItsImport) {
   job = Beams(3);
   job.StressCalculation3D = true;
-  TForm97* central = OpenCentral(job);
+  BeamPropertiesWindow3D* central = OpenCentral(job);
   TEurocode3ExtraData* ec3 = OpenEurocode3ExtraData(job, ui, false, central);
   ASSERT_TRUE(ec3);
   EXPECT_TRUE(ec3->StandardSectionsButton()->isEnabled());
@@ -233,20 +233,20 @@ TEST_F(GenerationForm3DTest, TheEurocode3WindowOpensTheGenerationWindowWithItsIm
     OpenGenerationWindow3D(job, ui, opener, false);
   };
   ec3->StandardSectionsButton()->click();
-  ASSERT_TRUE(Form103);
-  EXPECT_EQ(Form103->parent(), ec3);
+  ASSERT_TRUE(beamPropertiesGeneration3D);
+  EXPECT_EQ(beamPropertiesGeneration3D->parent(), ec3);
   EXPECT_TRUE(job.BeamProps.EC3DataValid);
   delete ec3;
 }
 
 TEST_F(GenerationForm3DTest, ClickedBeamWindowStoresDeletesAndFollowsThePages) {
-  TForm97* central = OpenCentral(Beams(5));
+  BeamPropertiesWindow3D* central = OpenCentral(Beams(5));
   ClickedBeamLinks3D links;
   int repaints = 0;
   links.repaint3D = [&repaints] { ++repaints; };
   links.window3DOpen = [] { return true; };
   EXPECT_EQ(OpenClickedBeamWindow3D(job, state, ui, links, 5, central), nullptr);
-  TForm112* w = OpenClickedBeamWindow3D(job, state, ui, links, 1, central);
+  ClickedBeamPropertiesWindow3D* w = OpenClickedBeamWindow3D(job, state, ui, links, 1, central);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->windowTitle(), TextQ(2061));
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -262,7 +262,7 @@ TEST_F(GenerationForm3DTest, ClickedBeamWindowStoresDeletesAndFollowsThePages) {
   w->Model().Material().SetCell(1, 2, "3.0E8");
   Child(w, "BitBtn1")->click();
   Settle();
-  EXPECT_FALSE(Form112);
+  EXPECT_FALSE(clickedBeamProperties3D);
   EXPECT_EQ(job.BeamProps.PropertyRows[1][Prop3EModulus], 3e8);
   EXPECT_EQ(repaints, 1);
 
@@ -271,7 +271,7 @@ TEST_F(GenerationForm3DTest, ClickedBeamWindowStoresDeletesAndFollowsThePages) {
   w->CheckBox1->setChecked(true);
   input2d_test::Press(w, Qt::Key_Return);
   Settle();
-  EXPECT_FALSE(Form112);
+  EXPECT_FALSE(clickedBeamProperties3D);
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_EQ(job.BeamNodes[1][0], 3);
 }
@@ -303,23 +303,24 @@ TEST_F(GenerationForm3DTest, GrabbedInEachLanguage) {
     j.BeamProps.PropertyRows[0][Prop3Warping] = 1e-9;
     j.DesignOption.DesignListCount = 3;
     j.BeamProps.StressLimits3D.assign(6, TStressLimits3D{235, -235});
-    TForm97* central = OpenCentral(std::move(j));
+    BeamPropertiesWindow3D* central = OpenCentral(std::move(j));
     ASSERT_TRUE(central);
     central->show();
     Child(central, "BitBtn4")->click();
-    ASSERT_TRUE(Form103);
-    ASSERT_TRUE(Form103->Model().LoadSectionTable(Write("IPE.Section", kTable)));
-    Form103->ShowPicker();
+    ASSERT_TRUE(beamPropertiesGeneration3D);
+    ASSERT_TRUE(beamPropertiesGeneration3D->Model().LoadSectionTable(Write("IPE.Section", kTable)));
+    beamPropertiesGeneration3D->ShowPicker();
     ASSERT_TRUE(QV2_3DInlezenProfielen);
     grabSizes(QV2_3DInlezenProfielen, QStringLiteral("picker3d_") + t);
     Child(QV2_3DInlezenProfielen, "BitBtn1")->click();
     Settle();
-    grabSizes(Form103, QStringLiteral("form103_") + t);
-    delete Form103.data();
+    grabSizes(beamPropertiesGeneration3D, QStringLiteral("form103_") + t);
+    delete beamPropertiesGeneration3D.data();
 
     ClickedBeamLinks3D links;
     links.window3DOpen = [] { return true; };
-    TForm112* clicked = OpenClickedBeamWindow3D(job, state, ui, links, 0, central);
+    ClickedBeamPropertiesWindow3D* clicked =
+        OpenClickedBeamWindow3D(job, state, ui, links, 0, central);
     ASSERT_TRUE(clicked);
     grabSizes(clicked, QStringLiteral("form112_") + t);
     delete clicked;
@@ -364,31 +365,32 @@ TEST_F(GenerationForm3DTest, AChangedLibraryAsksBeforeItsOwnerTakesItAlong) {
   InstallSectionLibraryWindows(job, ui, chooser);
   enum Way { GenerationCloses, CentralClosesWithGeneration, CentralClosesWithSelection };
   for (Way way : {GenerationCloses, CentralClosesWithGeneration, CentralClosesWithSelection}) {
-    TForm97* central = Form97 ? Form97.data() : OpenCentral(Beams(4));
+    BeamPropertiesWindow3D* central =
+        beamProperties3D ? beamProperties3D.data() : OpenCentral(Beams(4));
     ASSERT_TRUE(central);
     job.ElasticStressCheck = true;
     if (way == CentralClosesWithSelection) {
       OpenDesignListSelection(true, central, ui);  // BitBtn21's command
       ASSERT_TRUE(QV2_3DInlezenOntwerp);
-      QV2_3DInlezenOntwerp->BitBtn8Click();
+      QV2_3DInlezenOntwerp->OpenUserLibrary();
     } else {
       Child(central, "BitBtn4")->click();
-      ASSERT_TRUE(Form103);
-      Form103->Buttons[4]->click();  // BitBtn5: the user library
+      ASSERT_TRUE(beamPropertiesGeneration3D);
+      beamPropertiesGeneration3D->Buttons[4]->click();  // BitBtn5: the user library
     }
     QPointer<TDrieD_Gebruikersprofielen> library = DrieD_Gebruikersprofielen;
     ASSERT_TRUE(library);
     LibraryChanged(true) = true;
     ui.events.clear();
     if (way == GenerationCloses) {
-      EXPECT_EQ(library->parentWidget(), Form103.data());
+      EXPECT_EQ(library->parentWidget(), beamPropertiesGeneration3D.data());
       const auto real = SectionLibraryLinks().closeLibrariesOf;
       SectionLibraryLinks().closeLibrariesOf = [](QWidget*) { return false; };
-      EXPECT_FALSE(Form103->close());
+      EXPECT_FALSE(beamPropertiesGeneration3D->close());
       SectionLibraryLinks().closeLibrariesOf = real;
-      ASSERT_TRUE(Form103);
+      ASSERT_TRUE(beamPropertiesGeneration3D);
       EXPECT_TRUE(ui.events.empty());
-      Form103->close();
+      beamPropertiesGeneration3D->close();
     } else {
       ui.answers = {Answer::Yes};  // its own question about closing
       central->CloseForReplacement();

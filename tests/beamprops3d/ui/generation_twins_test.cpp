@@ -55,17 +55,19 @@ enum class Field { Density, EModulus, Tension, Compression };
 
 struct Twin2D {
   static constexpr const char* kName = "Window2D";
-  using Central = TForm12;
-  using Window = TForm14;
-  static QPointer<TForm12>& CurrentCentral() { return Form12; }
-  static QPointer<TForm14>& Current() { return Form14; }
-  static void OpenCentral(const InputWindowContext& c) { Staafeigenschappen1Click(c); }
+  using Central = BeamPropertiesWindow2D;
+  using Window = BeamPropertiesGenerationWindow2D;
+  static QPointer<BeamPropertiesWindow2D>& CurrentCentral() { return beamProperties2D; }
+  static QPointer<BeamPropertiesGenerationWindow2D>& Current() {
+    return beamPropertiesGeneration2D;
+  }
+  static void OpenCentral(const InputWindowContext& c) { OpenBeamPropertiesWindow(c); }
   static void InstallPicker() { BeamPropsWindowHooks2D().showSectionPicker = ShowSectionPicker; }
   static void ClearPicker() { BeamPropsWindowHooks2D().showSectionPicker = {}; }
   // The central window's button that opens the generation window.
-  static QPushButton* OpenButton(TForm12* c) { return c->GenerationButton(); }
+  static QPushButton* OpenButton(BeamPropertiesWindow2D* c) { return c->GenerationButton(); }
   static Job Beams(int n) { return SteelBeams(n); }
-  static QLineEdit* Edit(TForm14* w, Field f) {
+  static QLineEdit* Edit(BeamPropertiesGenerationWindow2D* w, Field f) {
     switch (f) {
       case Field::Density: return w->MaskEdits[0];
       case Field::EModulus: return w->MaskEdits[1];
@@ -75,15 +77,21 @@ struct Twin2D {
     return nullptr;
   }
   // The window opens with beam 1's values, which pass every check.
-  static std::vector<std::pair<QLineEdit*, QString>> ValidFields(TForm14*) { return {}; }
+  static std::vector<std::pair<QLineEdit*, QString>> ValidFields(
+      BeamPropertiesGenerationWindow2D*) {
+    return {};
+  }
   static double Density(const Job& j, int b) { return Row(j, b)[PropDensity]; }
   static double Tension(const Job& j, int b) { return Row(j, b)[PropMaxTension]; }
-  static std::string DensityCell(TForm12* c, int b) { return c->Model().General().Cell(2, b + 1); }
-  static QWidget* Picker() { return Form17.data(); }
+  static std::string DensityCell(BeamPropertiesWindow2D* c, int b) {
+    return c->Model().General().Cell(2, b + 1);
+  }
+  static QWidget* Picker() { return sectionPicker.data(); }
   static constexpr double kSteelDensity = 7850.0;
   static constexpr HelpTopic kHelp = HelpTopic::SectionGeneration;
   // A section of the calculator, as its copy to this window hands it.
-  static void TakeCalculatorItem(TForm14* w, const std::string& description) {
+  static void TakeCalculatorItem(BeamPropertiesGenerationWindow2D* w,
+                                 const std::string& description) {
     GenerationItem2D item;
     item.description = description;
     item.density = "7700";
@@ -92,7 +100,7 @@ struct Twin2D {
     item.inertia = "8.36E-5";
     w->TakeCalculatorItem(item);
   }
-  static QPushButton* PickerOk() { return Form17 ? Form17->BitBtn1 : nullptr; }
+  static QPushButton* PickerOk() { return sectionPicker ? sectionPicker->BitBtn1 : nullptr; }
 
  private:
   static const PropertyRow& Row(const Job& j, int b) {
@@ -104,11 +112,13 @@ struct Twin2D {
 
 struct Twin3D {
   static constexpr const char* kName = "Window3D";
-  using Central = TForm97;
-  using Window = TForm103;
-  static QPointer<TForm97>& CurrentCentral() { return Form97; }
-  static QPointer<TForm103>& Current() { return Form103; }
-  static void OpenCentral(const InputWindowContext& c) { Staafeigenschappen1Click3D(c); }
+  using Central = BeamPropertiesWindow3D;
+  using Window = BeamPropertiesGenerationWindow3D;
+  static QPointer<BeamPropertiesWindow3D>& CurrentCentral() { return beamProperties3D; }
+  static QPointer<BeamPropertiesGenerationWindow3D>& Current() {
+    return beamPropertiesGeneration3D;
+  }
+  static void OpenCentral(const InputWindowContext& c) { OpenBeamPropertiesWindow3D(c); }
   static void InstallPicker() {
     BeamPropsWindowHooks3D().showSectionPicker3D = [](Job& j, SectionPickerSource& s,
                                                       QWidget* owner) -> QWidget* {
@@ -116,9 +126,11 @@ struct Twin3D {
     };
   }
   static void ClearPicker() { BeamPropsWindowHooks3D().showSectionPicker3D = {}; }
-  static QPushButton* OpenButton(TForm97* c) { return c->findChild<QPushButton*>("BitBtn4"); }
+  static QPushButton* OpenButton(BeamPropertiesWindow3D* c) {
+    return c->findChild<QPushButton*>("BitBtn4");
+  }
   static Job Beams(int n) { return SteelBeams3D(n); }
-  static QLineEdit* Edit(TForm103* w, Field f) {
+  static QLineEdit* Edit(BeamPropertiesGenerationWindow3D* w, Field f) {
     switch (f) {
       case Field::Density: return w->MaskEdits[Gen3Density];
       case Field::EModulus: return w->MaskEdits[Gen3EModulus];
@@ -128,7 +140,8 @@ struct Twin3D {
     return nullptr;
   }
   // The window opens with empty fields: the user types a whole section.
-  static std::vector<std::pair<QLineEdit*, QString>> ValidFields(TForm103* w) {
+  static std::vector<std::pair<QLineEdit*, QString>> ValidFields(
+      BeamPropertiesGenerationWindow3D* w) {
     const auto e = [w](int f) { return w->MaskEdits[static_cast<std::size_t>(f)]; };
     return {{e(Gen3Density), "7850"}, {e(Gen3EModulus), "2.1E8"}, {e(Gen3Poisson), "0.3"},
             {e(Gen3Area), "5.38E-3"}, {e(Gen3Ixx), "2E-7"},       {e(Gen3Iyy), "8.36E-5"},
@@ -138,11 +151,14 @@ struct Twin3D {
   static double Tension(const Job& j, int b) {
     return j.BeamProps.StressLimits3D[static_cast<std::size_t>(b - 1)].MaxTension;
   }
-  static std::string DensityCell(TForm97* c, int b) { return c->Model().Material().Cell(2, b + 1); }
+  static std::string DensityCell(BeamPropertiesWindow3D* c, int b) {
+    return c->Model().Material().Cell(2, b + 1);
+  }
   static QWidget* Picker() { return QV2_3DInlezenProfielen.data(); }
   static constexpr double kSteelDensity = 7800.0;
   static constexpr HelpTopic kHelp = HelpTopic::BeamProperties3D;
-  static void TakeCalculatorItem(TForm103* w, const std::string& description) {
+  static void TakeCalculatorItem(BeamPropertiesGenerationWindow3D* w,
+                                 const std::string& description) {
     GenerationItem3D item;
     item.description = description;
     item.density = "7700";
@@ -181,15 +197,15 @@ class GenerationTwins : public input2d_test::InputWindowTest<typename Twin::Cent
     Twin::InstallPicker();
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
-    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
-    TForm103::placeFile = TForm97::placeFile;
+    BeamPropertiesWindow3D::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    BeamPropertiesGenerationWindow3D::placeFile = BeamPropertiesWindow3D::placeFile;
   }
   void TearDown() override {
     delete Twin::Current().data();
     Base::TearDown();
     Twin::ClearPicker();
-    TForm97::placeFile.clear();
-    TForm103::placeFile.clear();
+    BeamPropertiesWindow3D::placeFile.clear();
+    BeamPropertiesGenerationWindow3D::placeFile.clear();
   }
   // The central window on four beams, then its generation button, as the
   // user opens them.

@@ -44,15 +44,15 @@ class TypedBeamProps3D : public TypedInput3D {
     return j;
   }
   void ClickPage(int page) {
-    ClickTab(Form97->Notebook()->tabBar(), page);
-    ASSERT_EQ(Form97->Notebook()->currentIndex(), page);
+    ClickTab(beamProperties3D->Notebook()->tabBar(), page);
+    ASSERT_EQ(beamProperties3D->Notebook()->currentIndex(), page);
   }
   // Opens the window from the menu and types into its pages.
   void OpenAndType() {
     Trigger("Staafeigenschappen1");
     Settle();
-    ASSERT_FALSE(Form97.isNull()) << testing::PrintToString(ui.TextNumbers());
-    TForm97& w = *Form97;
+    ASSERT_FALSE(beamProperties3D.isNull()) << testing::PrintToString(ui.TextNumbers());
+    BeamPropertiesWindow3D& w = *beamProperties3D;
     // Beam b in row b + 1 of every grid. Material: the name in column 1,
     // the density in 2, E in 3, the Poisson ratio in 4.
     ClickPage(Page3Material);
@@ -71,12 +71,12 @@ class TypedBeamProps3D : public TypedInput3D {
     GrabForLook(&w, QStringLiteral("beam_properties"));
   }
   void Ok() {
-    ASSERT_FALSE(Form97.isNull());
+    ASSERT_FALSE(beamProperties3D.isNull());
     ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-    Child<QPushButton>(Form97.data(), "BitBtn1")->click();
+    Child<QPushButton>(beamProperties3D.data(), "BitBtn1")->click();
     Settle();
     ui.answers = {};
-    EXPECT_TRUE(Form97.isNull()) << testing::PrintToString(ui.TextNumbers());
+    EXPECT_TRUE(beamProperties3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   }
   static Job Meant() {
     Job j = StartJob();
@@ -129,12 +129,13 @@ TEST_F(TypedBeamProps3D, WhatIsTypedIsSavedWithTheHingeCodesEditedInBetween) {
   Settle();
   ui.answers = {};
   ASSERT_FALSE(hingeCodes3D.isNull()) << testing::PrintToString(ui.TextNumbers());
-  ASSERT_FALSE(Form97.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(beamProperties3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   TypeCell(hingeCodes3D->StringGrid1(), 4, 6, "3");  // code J of the beam in row 6
   Child<QPushButton>(hingeCodes3D.data(), "BitBtn1")->click();
   Settle();
   EXPECT_TRUE(hingeCodes3D.isNull()) << testing::PrintToString(ui.TextNumbers());
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(Form97->parentWidget())) frame->showNormal();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(beamProperties3D->parentWidget()))
+    frame->showNormal();
   Ok();
   Job meant = Meant();
   meant.BeamHingeCodes3D[5].CodeJ = '3';

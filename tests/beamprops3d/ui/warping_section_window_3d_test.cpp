@@ -60,23 +60,23 @@ void PressCell(CodeDataGridView* view, int col, int row) {
   QApplication::sendEvent(view->viewport(), &release);
 }
 
-class WarpingWindow3DTest : public input2d_test::InputWindowTest<TForm97> {
+class WarpingWindow3DTest : public input2d_test::InputWindowTest<BeamPropertiesWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
-    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    BeamPropertiesWindow3D::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
   }
   void TearDown() override {
     InputWindowTest::TearDown();
-    TForm97::placeFile.clear();
+    BeamPropertiesWindow3D::placeFile.clear();
   }
   // The beam-properties window on page 2, and its warping button pressed.
   TProfielTypenElastisch3D* OpenWarping(Job j) {
     job = std::move(j);
-    Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-    window = Form97;
+    OpenBeamPropertiesWindow3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = beamProperties3D;
     if (!window) return nullptr;
     window->show();
     window->Notebook()->setCurrentIndex(Page3Stresses1);

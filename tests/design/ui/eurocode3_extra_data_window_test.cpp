@@ -41,7 +41,7 @@ void ClickCell(QTableWidget* view, int col, int row, Qt::MouseButton button = Qt
   QApplication::sendEvent(view->viewport(), &release);
 }
 
-class Eurocode3WindowTest : public input2d_test::InputWindowTest<TForm12> {
+class Eurocode3WindowTest : public input2d_test::InputWindowTest<BeamPropertiesWindow2D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -71,11 +71,11 @@ class Eurocode3WindowTest : public input2d_test::InputWindowTest<TForm12> {
 
 TEST_F(Eurocode3WindowTest, OpenedPerBeamFromTheCodeDataButtonAndEditedThroughItsControls) {
   job = SteelJob(2);
-  Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-  window = Form12;
+  OpenBeamPropertiesWindow(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+  window = beamProperties2D;
   ASSERT_TRUE(window);
   window->SetPage(PageStresses);
-  window->TabbedNotebook1Click();
+  window->ApplyPageRules();
   auto* button = window->findChild<QPushButton*>(QStringLiteral("BitBtn25"));
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isEnabled());
@@ -126,7 +126,7 @@ TEST_F(Eurocode3WindowTest, OpenedPerBeamFromTheCodeDataButtonAndEditedThroughIt
   job.Buckling2D.BucklingRatioOut[1] = 0.0;
   QPointer<TEurocode3ExtraData> old = w;
   ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-  window->BitBtn1Click();
+  window->AcceptBeamProperties();
   Settle();
   EXPECT_FALSE(old) << testing::PrintToString(ui.TextNumbers());
   EXPECT_EQ(ui.TextNumbers().back(), 727);

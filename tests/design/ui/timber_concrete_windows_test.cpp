@@ -62,7 +62,7 @@ Job TimberBeams(int count) {
   return job;
 }
 
-class CodeDataWindowTest : public input2d_test::InputWindowTest<TForm12> {
+class CodeDataWindowTest : public input2d_test::InputWindowTest<BeamPropertiesWindow2D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -263,30 +263,30 @@ TEST_F(CodeDataWindowTest, TimberDesignListWindow) {
 
 TEST_F(CodeDataWindowTest, BeamPropertiesWindowOpensTheWindows) {
   job = TimberBeams(2);
-  Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-  window = Form12;
+  OpenBeamPropertiesWindow(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+  window = beamProperties2D;
   ASSERT_TRUE(window);
   // The material-factors entry, by the applied code.
-  window->Model().BitBtn19Click();
+  window->Model().OpenConcreteFactors();
   Settle();
   ASSERT_TRUE(WapeningsFactorenEurocode);
   EXPECT_EQ(WapeningsFactorenEurocode->parentWidget(), window.data());
   QPointer<TWapeningsFactorenEurocode> first = WapeningsFactorenEurocode;
-  window->Model().BitBtn19Click();
+  window->Model().OpenConcreteFactors();
   Settle();
   EXPECT_EQ(WapeningsFactorenEurocode.data(), first.data());
   EXPECT_FALSE(WapeningsFactoren);
   // The code-data button in the Eurocode 5 mode, then OK on a gap.
   window->SetPage(PageStresses);
-  window->TabbedNotebook1Click();
-  window->Model().BitBtn25Click();
+  window->ApplyPageRules();
+  window->Model().OpenCodeDataWindow();
   Settle();
   ASSERT_TRUE(Eurocode5ExtraData);
   QPointer<TEurocode5ExtraData> old = Eurocode5ExtraData;
   EXPECT_EQ(old->parentWidget(), window.data());
   job.BeamProps.TimberMaterialKind[1] = {};
   ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-  window->BitBtn1Click();
+  window->AcceptBeamProperties();
   Settle();
   EXPECT_FALSE(old) << testing::PrintToString(ui.TextNumbers());
   ASSERT_TRUE(Eurocode5ExtraData);
@@ -302,8 +302,8 @@ TEST_F(CodeDataWindowTest, ThreeDWindowOkOnATimberGapOpensTheThreeDLayout) {
   job = TimberBeams(2);
   job.FrameMode = FrameMode3D;
   for (std::size_t i = 0; i < 2; ++i) job.BeamNodes[i] = {static_cast<NodeNumber>(i + 1), static_cast<NodeNumber>(i + 2)};
-  Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
-  QPointer<TForm97> form = Form97;
+  OpenBeamPropertiesWindow3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+  QPointer<BeamPropertiesWindow3D> form = beamProperties3D;
   ASSERT_TRUE(form);
   // What the 3D window's OK calls on a gap of the timber check.
   ASSERT_TRUE(form->Model().Links().reopenEurocode5Window);

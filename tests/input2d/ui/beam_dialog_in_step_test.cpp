@@ -32,8 +32,8 @@ TEST_F(BeamDialogInStepTest, OkAndCopyReachTheOpenBeamPropertiesWindow) {
   w.SetItemEnabled("Staafeigenschappen1", true);
   Trigger("Staafeigenschappen1");
   Settle();
-  ASSERT_FALSE(Form12.isNull());
-  BeamPropsWindow& central = Form12->Model();
+  ASSERT_FALSE(beamProperties2D.isNull());
+  BeamPropsWindow& central = beamProperties2D->Model();
   // The central window's general grid holds a typed E for beam 1 that has
   // not been written back yet.
   central.General().SetCell(3, 2, "2.0E+08");
@@ -55,11 +55,11 @@ TEST_F(BeamDialogInStepTest, OkAndCopyReachTheOpenBeamPropertiesWindow) {
   d->BitBtn4Click();
   EXPECT_EQ(CellReal(central.General().Cell(3, 2)), 3e8);
   EXPECT_EQ(CellReal(central.Shear().Cell(2, 2)), 0.25);
-  Form12->TabbedNotebook1Click();
+  beamProperties2D->ApplyPageRules();
   EXPECT_EQ(job.BeamProps.PropertyRows[0][PropEModulus], 3e8);
   EXPECT_EQ(job.BeamProps.PropertyRows[0][PropPoisson], 0.25);
   d->close();
-  Form12->CloseForReplacement();
+  beamProperties2D->CloseForReplacement();
   Settle();
 }
 

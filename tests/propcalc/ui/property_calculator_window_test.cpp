@@ -115,7 +115,7 @@ TEST_F(PropertyCalculatorWindowTest, LayoutFollowsTheJobMode) {
 TEST_F(PropertyCalculatorWindowTest, TabChangeSetsTheAngleDisplayAndClearsTheTorsion) {
   TQV2_property_edit* w = Open(false);
   w->Page(0).SetPictureAngle(29.6);
-  w->TabControl1Change();
+  w->ShowChosenSectionKind();
   EXPECT_EQ(w->Panel45->text(), "30 degrees");
   w->CalcSection().TorsionConstant = 5.0;
   w->TabControl1->setCurrentIndex(1);
@@ -504,7 +504,7 @@ TEST_F(PropertyCalculatorWindowTest, EveryPageAsTheUserSeesIt) {
       w->showMaximized();
       w->TabControl1->setCurrentIndex(7);
       w->SelectNode(7, NodeOf(w, 7, "HR U50x38"));
-      w->BitBtn11Click();
+      w->AskAndRotateSection();
     }
   }
 }

@@ -113,7 +113,7 @@ TEST(PolygonCalculatorWindow, OpenFromTheButtonCalculatesAndCopiesAboutI2) {
   PolygonSectionCopyTargets().designList2D = {};
   PolygonSectionCopyTargets().generation2DOpen = [] { return true; };
   PolygonSectionCopyTargets().generation2D = [&](const PolygonGeneration2D& g) { got = g; };
-  f.calc->SpeedButton1Click();
+  f.calc->CalculateForCopy();
   ASSERT_EQ(f.ui.textWindowRequests.size(), 1u);
   EXPECT_EQ(f.ui.textWindowRequests[0].path, (f.dir / "Angle.DSU").string());
   EXPECT_TRUE(f.state.Display.EditorSetFilter);
@@ -140,13 +140,13 @@ TEST(PolygonCalculatorWindow, SaveAsAsksBeforeItReplacesAnExistingSection) {
   f.chooser.save = target.string();
   f.ui.events.clear();
   f.ui.answers = {Answer::No};
-  f.calc->BewaarAls1Click();
+  f.calc->SaveSectionAs();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{276});
   EXPECT_EQ(fs::file_size(target), 7u);
   EXPECT_EQ(f.section.PolygonFileName, *f.chooser.open);
 
   f.ui.answers = {Answer::Yes};
-  f.calc->BewaarAls1Click();
+  f.calc->SaveSectionAs();
   EXPECT_GT(fs::file_size(target), 7u);
   EXPECT_EQ(f.section.PolygonFileName, target.string());
 }
@@ -155,7 +155,7 @@ TEST(PolygonCalculatorWindow, FailedCalculationOffersNoAxisChoice) {
   Fixture f;
   f.calc->SpeedButton1->setEnabled(true);
   f.chooser.save = std::nullopt;  // the name dialog cancelled
-  f.calc->SpeedButton1Click();    // four points at the origin: no area
+  f.calc->CalculateForCopy();     // four points at the origin: no area
   EXPECT_FALSE(KeuzeTraagheidsmoment);
   EXPECT_TRUE(f.ui.textWindowRequests.empty());
   ASSERT_FALSE(f.ui.events.empty());
@@ -175,8 +175,8 @@ TEST(PolygonCalculatorWindow, ClosingWithoutElasticOrTimberCheckWarns) {
 TEST(PolygonInputWindow, NewSectionShowsFourPointsAndOkStoresTheClosedSquare) {
   Fixture f;
   f.section.Store.PolygonPointCount = 9;
-  f.calc->Nieuwprobleem1Click();
-  f.calc->Geometrieprofiel1Click();
+  f.calc->NewSection();
+  f.calc->OpenGeometryInput();
   ASSERT_TRUE(DoorsnedeInvoer);
   TDoorsnedeInvoer& w = *DoorsnedeInvoer;
   EXPECT_EQ(w.windowTitle(), T(3747));
@@ -199,7 +199,7 @@ TEST(PolygonInputWindow, NewSectionShowsFourPointsAndOkStoresTheClosedSquare) {
 
 TEST(PolygonGraphicWindow, DrawsTheGridsOfTheInputWindowAndZooms) {
   Fixture f;
-  f.calc->Geometrieprofiel1Click();
+  f.calc->OpenGeometryInput();
   ASSERT_TRUE(DoorsnedeInvoer);
   InputGrid& g = DoorsnedeInvoer->Model().Outline;
   g.EditorOpened(1, 3);
@@ -243,10 +243,10 @@ TEST(PolygonWindowsLook, EveryWindowInEachLanguage) {
     f.calc->OpenBtnClick();
     PolygonSectionCopyTargets().generation2DOpen = [] { return true; };
     PolygonSectionCopyTargets().generation2D = [](const PolygonGeneration2D&) {};
-    f.calc->SpeedButton1Click();
+    f.calc->CalculateForCopy();
     ASSERT_TRUE(KeuzeTraagheidsmoment);
     ASSERT_TRUE(DoorsnedeGrafisch);
-    f.calc->Geometrieprofiel1Click();
+    f.calc->OpenGeometryInput();
     ASSERT_TRUE(DoorsnedeInvoer);
     Flush();
     for (QWidget* w : {static_cast<QWidget*>(f.calc.data()),

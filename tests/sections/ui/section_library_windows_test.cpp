@@ -134,11 +134,11 @@ TEST(LibraryWindow, ClickShowsTheValuesArmsTheDragAndTransfers) {
   SectionLibraryLinks().generation2DOpen = [&] { return generationOpen; };
   SectionLibraryLinks().generation2D = [&](const LibraryTransfer2D& t) { received.push_back(t); };
   UserLibraryWindow* w = OpenUserLibraryWindow(false, f.job, f.ui, f.chooser, nullptr);
-  w->TreeView1Click(f.IdOf(*w, "Timber"));
+  w->SelectLibraryNode(f.IdOf(*w, "Timber"));
   EXPECT_TRUE(w->Button5->isEnabled());
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   EXPECT_FALSE(w->TreeView1->dragRecord.has_value());
-  w->TreeView1Click(f.IdOf(*w, "Box 2"));
+  w->SelectLibraryNode(f.IdOf(*w, "Box 2"));
   EXPECT_FALSE(w->Button5->isEnabled());
   EXPECT_TRUE(w->Button3->isEnabled());
   EXPECT_EQ(w->Label2->text(), QStringLiteral("Box 2"));
@@ -154,13 +154,13 @@ TEST(LibraryWindow, ClickShowsTheValuesArmsTheDragAndTransfers) {
   EXPECT_EQ(record->Vi, 0.004);
   EXPECT_EQ(record->MinCompression, -235.0);
 
-  w->BitBtn1Click();
+  w->TransferSelected();
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].description, "Box 2");
   EXPECT_EQ(received[0].area, " 4.00000E-03");
   EXPECT_EQ(received[0].under, " 2.40000E-04");
   generationOpen = false;
-  w->BitBtn1Click();
+  w->TransferSelected();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{2216});
 }
 
@@ -169,7 +169,7 @@ TEST(LibraryWindow, TypedValuesKeepTheirNumberCharacters) {
   f.WriteDefault2D();
   UserLibraryWindow* w = OpenUserLibraryWindow(false, f.job, f.ui, f.chooser, nullptr);
   const int id = f.IdOf(*w, "Box 1");
-  w->TreeView1Click(id);
+  w->SelectLibraryNode(id);
   w->Fields[2]->setText(QStringLiteral("1a2"));
   w->FieldEdited(2, QStringLiteral("1a2"));
   EXPECT_EQ(w->Fields[2]->text(), QStringLiteral("12"));
@@ -181,13 +181,13 @@ TEST(LibraryWindow, ClosingAsksAboutChangesOnEveryPathAndWarnsAboutEurocode3) {
   Fixture f;
   f.WriteDefault2D();
   DesignListSelectionWindow* selection = OpenSelectionWindow(false, f.job, f.ui, f.chooser, nullptr);
-  selection->BitBtn8Click();
+  selection->OpenUserLibrary();
   UserLibraryWindow* w = QV2ProfielenDoorGebruiker.data();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->parentWidget(), selection);
   EXPECT_EQ(w->BitBtn1->text(), TextQ(2232));
   w->askText = [](int, int) { return std::string("New one"); };
-  w->Button5Click();
+  w->AddCategory();
   EXPECT_TRUE(LibraryChanged(false));
   f.chooser.save = (f.dir / "Saved.USection").string();
   f.ui.events.clear();
@@ -219,14 +219,14 @@ TEST(LibraryWindow, SaveAsksBeforeItReplacesAnExistingLibrary) {
   f.chooser.save = target.string();
   f.ui.events.clear();
   f.ui.answers = {Answer::No};
-  w->BitBtn5Click();
+  w->SaveLibraryFile();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{276});
   std::ifstream kept(target, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
   EXPECT_FALSE(fs::exists(f.dir / "Other.DT2"));
 
   f.ui.answers = {Answer::Yes};
-  w->BitBtn5Click();
+  w->SaveLibraryFile();
   EXPECT_TRUE(fs::exists(f.dir / "Other.DT2"));
   EXPECT_GT(fs::file_size(target), 7u);
 }
@@ -235,11 +235,11 @@ TEST(LibraryWindow, MakeUpDesignListFillsTheOpenSelection) {
   Fixture f;
   f.WriteDefault2D();
   DesignListSelectionWindow* selection = OpenSelectionWindow(false, f.job, f.ui, f.chooser, nullptr);
-  selection->BitBtn8Click();
+  selection->OpenUserLibrary();
   UserLibraryWindow* w = QV2ProfielenDoorGebruiker.data();
-  w->TreeView1Click(f.IdOf(*w, "Steel"));
+  w->SelectLibraryNode(f.IdOf(*w, "Steel"));
   EXPECT_TRUE(w->BitBtn1->isEnabled());
-  w->BitBtn1Click();
+  w->TransferSelected();
   const InputGrid& g = selection->Model().Grid();
   ASSERT_EQ(g.RowCount(), 5);
   EXPECT_EQ(g.Cell(0, 2), "    1");
@@ -265,10 +265,10 @@ TEST(SelectionWindow, ReadsATableTicksAndCopies) {
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   EXPECT_EQ(w->Edit1->text(), QStringLiteral("1"));
   f.chooser.open.reset();
-  w->BitBtn4Click();  // cancelled: nothing read, and in 3D the copy stays off
+  w->LoadStandardSections();  // cancelled: nothing read, and in 3D the copy stays off
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   f.chooser.open = std::string(QUORV_RESOURCES_DIR) + "/sections/IPE.Section";
-  w->BitBtn4Click();
+  w->LoadStandardSections();
   EXPECT_TRUE(w->BitBtn1->isEnabled());
   EXPECT_TRUE(w->All->isEnabled());
   const int sections = w->Model().SectionCount();
@@ -277,7 +277,7 @@ TEST(SelectionWindow, ReadsATableTicksAndCopies) {
   w->Model().TickColumnPressed(14, 3);
   for (int r = 5; r < sections + 2; ++r) w->Model().SetTicked(r, false);
   w->Edit1->setText(QStringLiteral("1"));
-  w->BitBtn1Click();
+  w->CopyToDesignList();
   EXPECT_EQ(f.job.DesignOption.DesignListCount, 2);
   EXPECT_EQ(f.job.DesignOption.DesignListNames[1], "IPE 80");
   EXPECT_EQ(f.job.DesignOption.DesignListNames[2], "IPE 120");
@@ -292,7 +292,7 @@ TEST(SelectionWindow, PropertyCalculatorOutsideTheSiSystemWarns) {
   Fixture f;
   f.job.UnitSystem = {false, 1};
   DesignListSelectionWindow* w = OpenSelectionWindow(false, f.job, f.ui, f.chooser, nullptr);
-  w->BitBtn5Click();
+  w->OpenSectionCalculator();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{1120});
 }
 
@@ -374,15 +374,15 @@ TEST(LibraryLook, PicturesForTheEye) {
     Spit(f.dir / "Default.DT3",
          "HEB 200\r\n 7850 2.1E8 0.3 0.00781 5.96E-7 5.7E-5 2.0E-5 0 1.2 1.2 5.7E-4 5.7E-4 2.0E-4 2.0E-4\r\n");
     UserLibraryWindow* two = OpenUserLibraryWindow(false, f.job, f.ui, f.chooser, nullptr);
-    two->TreeView1Click(f.IdOf(*two, "Box 1"));
+    two->SelectLibraryNode(f.IdOf(*two, "Box 1"));
     sizes(two, QStringLiteral("library_2d_%1").arg(tag));
     UserLibraryWindow* three = OpenUserLibraryWindow(true, f.job, f.ui, f.chooser, nullptr);
-    three->TreeView1Click(f.IdOf(*three, "HEB 200"));
+    three->SelectLibraryNode(f.IdOf(*three, "HEB 200"));
     sizes(three, QStringLiteral("library_3d_%1").arg(tag));
     f.chooser.open = std::string(QUORV_RESOURCES_DIR) + "/sections/IPE.Section";
     for (bool is3D : {false, true}) {
       DesignListSelectionWindow* s = OpenSelectionWindow(is3D, f.job, f.ui, f.chooser, nullptr);
-      s->BitBtn4Click();
+      s->LoadStandardSections();
       s->Model().SetTicked(3, false);
       s->Grid->viewport()->update();
       sizes(s, QStringLiteral("selection_%1_%2").arg(is3D ? "3d" : "2d", tag));

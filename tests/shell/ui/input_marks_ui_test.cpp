@@ -217,7 +217,7 @@ class SectionWindowsMarksTest : public InputMarksJobTest {
     ASSERT_NE(library, nullptr);
     auto* l = static_cast<UserLibraryWindow*>(library);
     chooser.openAnswers.clear();
-    l->BitBtn4Click();
+    l->OpenLibraryFile();
     l->BitBtn2->click();
     Settle();
   }
@@ -228,8 +228,8 @@ class SectionWindowsMarksTest : public InputMarksJobTest {
   void CancelAndClose(DesignListSelectionWindow* selection, bool is3D) {
     ASSERT_NE(selection, nullptr);
     chooser.openAnswers.clear();
-    selection->BitBtn4Click();
-    selection->BitBtn8Click();  // its library, owned by it
+    selection->LoadStandardSections();
+    selection->OpenUserLibrary();  // its library, owned by it
     CancelAndClose(Library(is3D));
     selection->BitBtn2->click();
     Settle();
@@ -238,7 +238,8 @@ class SectionWindowsMarksTest : public InputMarksJobTest {
     EXPECT_TRUE(w.MenuAction("Staafeigenschappen1")->isEnabled());
     Trigger("Staafeigenschappen1");
     Settle();
-    return is3D ? static_cast<QWidget*>(Form97.data()) : static_cast<QWidget*>(Form12.data());
+    return is3D ? static_cast<QWidget*>(beamProperties3D.data())
+                : static_cast<QWidget*>(beamProperties2D.data());
   }
   void CancelCentral(QWidget* central) {
     ui.answers = {Answer::Yes, Answer::Yes};
@@ -267,9 +268,12 @@ class SectionWindowsMarksTest : public InputMarksJobTest {
     EXPECT_EQ(Marks(w), marksOpen);
 
     // The generation window's own library.
-    (is3D ? central->findChild<QPushButton*>(QStringLiteral("BitBtn4")) : Form12->GenerationButton())->click();
+    (is3D ? central->findChild<QPushButton*>(QStringLiteral("BitBtn4"))
+          : beamProperties2D->GenerationButton())
+        ->click();
     Settle();
-    QWidget* generation = is3D ? static_cast<QWidget*>(Form103.data()) : static_cast<QWidget*>(Form14.data());
+    QWidget* generation = is3D ? static_cast<QWidget*>(beamPropertiesGeneration3D.data())
+                               : static_cast<QWidget*>(beamPropertiesGeneration2D.data());
     ASSERT_NE(generation, nullptr);
     const Job withGeneration = job;
     generation->findChild<QPushButton*>(QStringLiteral("BitBtn5"))->click();

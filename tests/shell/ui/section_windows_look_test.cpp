@@ -68,21 +68,21 @@ TEST_F(SectionWindowsLook, RatioWindowAboveTheRealBeamPropertiesWindow) {
     job.ElasticStressCheck = false;
     Trigger("Staafeigenschappen1");
     Settle();
-    ASSERT_TRUE(Form97);
-    auto* frame = qobject_cast<QMdiSubWindow*>(Form97->parentWidget());
+    ASSERT_TRUE(beamProperties3D);
+    auto* frame = qobject_cast<QMdiSubWindow*>(beamProperties3D->parentWidget());
     if (frame != nullptr) frame->setGeometry(60, 260, 1100, 520);
-    Form97->Notebook()->setCurrentIndex(4);
+    beamProperties3D->Notebook()->setCurrentIndex(4);
     Settle();
     ASSERT_TRUE(AanvullendDesignList3DForm);
     shot(QStringLiteral("ratio_real_open_%1").arg(tag));
 
-    Form97->findChild<QPushButton*>(QStringLiteral("BitBtn21"))->click();
+    beamProperties3D->findChild<QPushButton*>(QStringLiteral("BitBtn21"))->click();
     DesignListSelectionWindow* selection = ShownSelectionWindow(true);
     ASSERT_NE(selection, nullptr);
     chooser.openAnswers = {std::string(QUORV_RESOURCES_DIR) + "/sections/IPE.Section"};
-    selection->BitBtn4Click();
+    selection->LoadStandardSections();
     selection->Edit1->setText(QStringLiteral("1"));
-    selection->BitBtn1Click();
+    selection->CopyToDesignList();
     selection->close();
     shot(QStringLiteral("ratio_real_copied_%1").arg(tag));
 
@@ -97,7 +97,7 @@ TEST_F(SectionWindowsLook, RatioWindowAboveTheRealBeamPropertiesWindow) {
     shot(QStringLiteral("ratio_real_main_moved_%1").arg(tag));
 
     ui.answers = {Answer::Yes, Answer::Yes};
-    Form97->CloseForReplacement();
+    beamProperties3D->CloseForReplacement();
     Settle();
     window.reset();
     Settle();

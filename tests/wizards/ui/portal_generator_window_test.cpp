@@ -189,7 +189,7 @@ TEST_F(PortalWindowFixture, ClosingWithAnUngeneratedPortalGivesTheFrameBack) {
 // name writes none.
 TEST_F(PortalWindowFixture, BeamPropertiesOfADrawnPortalRewriteItsFile) {
   QTemporaryDir dir;
-  TForm97::placeFile = dir.filePath(QStringLiteral("places.ini"));
+  BeamPropertiesWindow3D::placeFile = dir.filePath(QStringLiteral("places.ini"));
   MemorySpreadsheetLink link;
   const InputWindowContext props{job, state, ui, host, link, ProgramWallMesher()};
   ProgramGenerationWindows2D windows(state, session, ui);
@@ -222,16 +222,16 @@ TEST_F(PortalWindowFixture, BeamPropertiesOfADrawnPortalRewriteItsFile) {
     SCOPED_TRACE(named);
     if (!named) session.PortalFileName.clear();
     windows.SetBeamPropertiesPortalBox(true);  // what the geometry window's close does
-    ASSERT_TRUE(Form97);
-    EXPECT_TRUE(Form97->findChild<QCheckBox*>("CheckBox4")->isChecked());
+    ASSERT_TRUE(beamProperties3D);
+    EXPECT_TRUE(beamProperties3D->findChild<QCheckBox*>("CheckBox4")->isChecked());
     EXPECT_TRUE(job.GravityPositive3D);
     // Beam 2's area typed anew.
-    InputGrid& geometry = Form97->Model().Geometry();
+    InputGrid& geometry = beamProperties3D->Model().Geometry();
     geometry.SetCell(1, 3, named ? "0.02" : "0.03");
-    Form97->BitBtn1Click();
+    beamProperties3D->AcceptBeamProperties();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(Form97.isNull()) << ::testing::PrintToString(ui.TextNumbers());
+    ASSERT_TRUE(beamProperties3D.isNull()) << ::testing::PrintToString(ui.TextNumbers());
     EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][Prop3Area], named ? 0.02 : 0.03);
     QFile written(QString::fromStdString(file));
     if (named) {
@@ -247,7 +247,7 @@ TEST_F(PortalWindowFixture, BeamPropertiesOfADrawnPortalRewriteItsFile) {
   hooks.portal = {};
   hooks.setBeamPropertiesPortalBox = {};
   SetProgramGenerationWindows(nullptr);
-  TForm97::placeFile.clear();
+  BeamPropertiesWindow3D::placeFile.clear();
 }
 
 TEST_F(PortalWindowFixture, ReversedZAxisFollowsTheCheckBox) {
