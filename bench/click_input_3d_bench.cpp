@@ -47,7 +47,7 @@ struct ClickBench {
   void Click() {
     ClickContext3D context{job, state, view, ui, crossings, actions, link};
     ClickRecords3D records{hits, flags, line, selection, history, caption, value};
-    Image1Click3D(controls, context, records);
+    PictureClick3D(controls, context, records);
   }
   // Node (ix, iy) of floor f, numbered floor by floor.
   std::int32_t Node(std::int32_t ix, std::int32_t iy, std::int32_t f) const {

@@ -41,10 +41,10 @@ struct Window {
 void Moves(benchmark::State& s, bool nodal) {
   Window w(nodal ? 2 : 1);
   if (nodal) {
-    w.model->SpeedButton6Click(true);
+    w.model->ToggleNodalLoadInput(true);
     w.model->NodalDirectionClick(7);
   } else {
-    w.model->SpeedButton10Click(true);
+    w.model->ToggleBeamLoadInput(true);
     w.model->KindButtonClick(11);
   }
   GraphicalLoadInput& in = w.model->Input();
@@ -70,7 +70,7 @@ void BM_DistributedDragCopy(benchmark::State& s) {
     d.SizeI[k] = d.SizeJ[k] = 1.0;
   }
   w.job.DistributedLoadCounts[0] = static_cast<std::int32_t>(n);
-  w.model->SpeedButton10Click(true);
+  w.model->ToggleBeamLoadInput(true);
   w.model->KindButtonClick(11);
   for (auto _ : s) {
     s.PauseTiming();

@@ -99,9 +99,9 @@ namespace {
 // of the 2D result options, which tells an open chooser of the cases it stored.
 class ChooserEnvelopePeers : public quorv::ResultOptionsPeers {
  public:
-  bool ForceTypeWindow3DOpen() override { return !quorv::Form108.isNull(); }
+  bool ForceTypeWindow3DOpen() override { return !quorv::forceChoice3D.isNull(); }
   void OpenForceTypeWindow3D() override {
-    if (quorv::Form108) quorv::Form108->Model().LoadCasesStored();
+    if (quorv::forceChoice3D) quorv::forceChoice3D->Model().LoadCasesStored();
   }
 };
 
@@ -134,7 +134,7 @@ void OpenPictureOptions(quorv::Job& job, quorv::ProgramState& state, QWidget* ow
     quorv::PlotOptionsServices3D services;
     services.job = &job;
     services.state = &state;
-    quorv::TForm114* w = quorv::OpenPlotOptionsWindow3D(services, owner);
+    quorv::PlotOptionsWindow3D* w = quorv::OpenPlotOptionsWindow3D(services, owner);
     if (w == nullptr) return;
     w->CloseButton()->hide();
     if (QWidget* direction = w->findChild<QWidget*>(QStringLiteral("GroupBox2"))) direction->show();
@@ -312,7 +312,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallCombinationBeamWindow2D(window, job, state, ui);
     quorv::InstallEnvelopeWindow(window, job, state, ui,
                                  [](quorv::PrintChoiceOwner& owner, QWidget* parent) -> QDialog* {
-                                   return new quorv::TForm53(owner, parent);
+                                   return new quorv::PrintChoiceDialog(owner, parent);
                                  });
     quorv::RegisterEnvelopePictureSource(job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);

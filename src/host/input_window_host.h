@@ -3,7 +3,7 @@
 // (through ShellWindow: enable, check, read the check mark, count the child
 // windows), the child-window frame, the main-menu commands they run, the 2D
 // geometry window, the 3D window and the 3D drawing tools. The program's
-// implementation (MainWindowInputHost) sits on MainWindow and Form43; tests
+// implementation (MainWindowInputHost) sits on MainWindow and geometry2D; tests
 // use a recording one.
 #pragma once
 

@@ -101,14 +101,14 @@ void ListLoadEditor::ShowCase(int caseIndex) {
   LoadPositions.push_back(-1000);
   Global = true;
   Cells.assign(RowTitles.size(), ValueCell(0.0));
-  TabSet1Click(0);
+  ShowLoadOfTab(0);
 }
 
 bool ListLoadEditor::AddTabSelected() const {
   return ListIx(CurrentTab) >= LoadPositions.size() || LoadPositions[ListIx(CurrentTab)] < 0;
 }
 
-void ListLoadEditor::TabSet1Click(int tab) {
+void ListLoadEditor::ShowLoadOfTab(int tab) {
   if (tab < 0 || ListIx(tab) >= LoadPositions.size()) return;
   CurrentTab = tab;
   const int pos = LoadPositions[ListIx(tab)];

@@ -35,7 +35,7 @@ class ListLoadEditor : public LoadEditorFrame {
   bool Global = true;
 
   void ShowCase(int caseIndex) override;
-  void TabSet1Click(int tab);
+  void ShowLoadOfTab(int tab);
   bool AddTabSelected() const;
   // OK: true when the editor closes (stored, deleted or nothing to do);
   // false when a position check refused the values (its messages shown).

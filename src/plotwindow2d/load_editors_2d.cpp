@@ -105,10 +105,10 @@ void MomentLoadEditor::ShowCase(int caseIndex) {
   }
   Tabs.push_back(Text(1895));
   LoadPositions.push_back(-1000);
-  TabSet1Click(0);
+  ShowLoadOfTab(0);
 }
 
-void MomentLoadEditor::TabSet1Click(int tab) {
+void MomentLoadEditor::ShowLoadOfTab(int tab) {
   if (tab < 0 || Ix(tab) >= LoadPositions.size()) return;
   CurrentTab = tab;
   const int pos = LoadPositions[Ix(tab)];
@@ -280,7 +280,7 @@ void ArbitraryLoadEditor::ShowCase(int caseIndex) {
   Global = load.Global;
 }
 
-void ArbitraryLoadEditor::Button1Click() {
+void ArbitraryLoadEditor::ClearArbitraryLoad() {
   for (std::size_t k = 0; k < 10; ++k) X[k] = Value[k] = "0.000";
   Angle = "0.000";
 }

@@ -54,7 +54,7 @@ class MomentLoadEditor : public LoadEditorFrame {
   std::string XmCell, MomentCell;
   bool DeleteLoad = false;
   void ShowCase(int caseIndex) override;
-  void TabSet1Click(int tab);
+  void ShowLoadOfTab(int tab);
   // True when the editor closes (stored or nothing to do); false: refused,
   // with the message shown.
   bool Ok();
@@ -92,7 +92,7 @@ class ArbitraryLoadEditor : public LoadEditorFrame {
   bool Global = true;
   void ShowCase(int caseIndex) override;
   // "Delete load": every point and the angle read 0; nothing is stored.
-  void Button1Click();
+  void ClearArbitraryLoad();
   // False, with the first failing check's message, when the points are refused.
   bool Ok();
 };

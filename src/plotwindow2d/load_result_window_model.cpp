@@ -276,7 +276,7 @@ void LoadResultWindowModel::FormCreate() {
   c_.RadioButton2 = false;
   if (!c_.RadioButton1) {
     c_.RadioButton1 = true;
-    RadioButton1Click();
+    ShowBaseCases();
   }
   E["RadioButton2"] = job_.CombinationCount >= 1 && kind >= 1 && kind <= 4 && !NonLinearJob();
   if (host_.ChooserOpen()) job_.LoadCaseIndex = std::max(0, host_.ChooserTabIndex());
@@ -660,13 +660,13 @@ void LoadResultWindowModel::Dispatch() {
 bool LoadResultWindowModel::SelectTab(int index) {
   if (!Has(c_.Tabs, index)) return false;
   if (index == c_.TabIndex) return true;
-  TabSet1Change(index);
+  PrepareCaseTabChange(index);
   c_.TabIndex = index;
-  TabSet1Click();
+  ShowChosenCase();
   return true;
 }
 
-void LoadResultWindowModel::TabSet1Change(int t) {
+void LoadResultWindowModel::PrepareCaseTabChange(int t) {
   AutoMagnificationDone = false;
   SetUndoRedoForTab(t);
 }
@@ -675,7 +675,7 @@ void LoadResultWindowModel::SetUndoRedoForTab(int t) {
   input_->ApplyTabRule(t);
 }
 
-void LoadResultWindowModel::TabSet1Click() {
+void LoadResultWindowModel::ShowChosenCase() {
   if (c_.IsVisible("ComboBox1")) c_.ComboIndex = c_.TabIndex;
   if (job_.StaticCalculation) {
     bool changed = false;
@@ -708,7 +708,7 @@ void LoadResultWindowModel::TabSet1Click() {
   MagnificationBase = 0.0;
 }
 
-void LoadResultWindowModel::ComboBox1Change(int index) {
+void LoadResultWindowModel::ChooseCaseFromList(int index) {
   SelectTab(index);
 }
 
@@ -726,17 +726,17 @@ void LoadResultWindowModel::CheckRadioButton1() {
   if (c_.RadioButton1) return;
   c_.RadioButton1 = true;
   c_.RadioButton2 = false;
-  RadioButton1Click();
+  ShowBaseCases();
 }
 
 void LoadResultWindowModel::CheckRadioButton2() {
   if (c_.RadioButton2 || !c_.IsEnabled("RadioButton2")) return;
   c_.RadioButton2 = true;
   c_.RadioButton1 = false;
-  RadioButton2Click();
+  ShowCombinations();
 }
 
-void LoadResultWindowModel::RadioButton1Click() {
+void LoadResultWindowModel::ShowBaseCases() {
   state_.Work.ShowBaseCases = true;
   c_.DocPanel3Width = 170;
   c_.Label1 = Text(1901);
@@ -757,7 +757,7 @@ void LoadResultWindowModel::RadioButton1Click() {
   Changed();
 }
 
-void LoadResultWindowModel::RadioButton2Click() {
+void LoadResultWindowModel::ShowCombinations() {
   if (!NonLinearJob()) {
     if (!EnvelopeMode) SelectTab(0);
     state_.Work.ShowBaseCases = false;
@@ -784,16 +784,16 @@ void LoadResultWindowModel::RadioButton2Click() {
 void LoadResultWindowModel::SetEdit1(const std::string& text) {
   if (text == c_.Edit1) return;
   c_.Edit1 = text;
-  Edit1Change();
+  ApplyMagnificationText();
 }
 
 void LoadResultWindowModel::SetMaskEdit1(const std::string& text) {
   if (text == c_.MaskEdit1) return;
   c_.MaskEdit1 = text;
-  MaskEdit1Change();
+  ApplyDiagramScaleText();
 }
 
-void LoadResultWindowModel::Edit1Change() {
+void LoadResultWindowModel::ApplyMagnificationText() {
   const std::optional<double> v = ParseFactorText(c_.Edit1);
   if (!v) return;
   if (job_.StaticCalculation)
@@ -803,14 +803,14 @@ void LoadResultWindowModel::Edit1Change() {
   if (repaint) repaint();
 }
 
-void LoadResultWindowModel::MaskEdit1Change() {
+void LoadResultWindowModel::ApplyDiagramScaleText() {
   const std::optional<double> v = ParseFactorText(c_.MaskEdit1);
   if (!v) return;
   DiagramScale = *v;
   if (repaint) repaint();
 }
 
-void LoadResultWindowModel::UpDown2Changing(bool up) {
+void LoadResultWindowModel::StepMagnification(bool up) {
   LoadResultSession& s = AppLoadResultSession();
   int p = c_.UpDown2;
   if (MagnificationBase == 0.0) {
@@ -830,7 +830,7 @@ void LoadResultWindowModel::UpDown2Changing(bool up) {
   Changed();
 }
 
-void LoadResultWindowModel::UpDown1Changing(bool up) {
+void LoadResultWindowModel::StepDiagramScale(bool up) {
   LoadResultSession& s = AppLoadResultSession();
   const int p = c_.UpDown1;
   if (++s.DiagramStepCount > 5) {
@@ -849,7 +849,7 @@ bool LoadResultWindowModel::Animating() const {
   return state_.AnimateEigenmodes && !job_.StaticCalculation && PlotKind() == 4 && WasActivated;
 }
 
-void LoadResultWindowModel::Timer1Timer(PlotTarget* animation) {
+void LoadResultWindowModel::AnimateEigenmodeStep(PlotTarget* animation) {
   timerTicked_ = true;
   if (animation == nullptr || !Animating() || !hooks_.AnimateEigenmode) return;
   try {
@@ -867,7 +867,7 @@ void LoadResultWindowModel::Timer1Timer(PlotTarget* animation) {
 
 // ---- Input switches -------------------------------------------------------------------------
 
-void LoadResultWindowModel::SpeedButton10Click(bool down) {
+void LoadResultWindowModel::ToggleBeamLoadInput(bool down) {
   auto& V = c_.Visible;
   c_.Down["SpeedButton10"] = down;
   if (down) {
@@ -889,7 +889,7 @@ void LoadResultWindowModel::SpeedButton10Click(bool down) {
   Changed();
 }
 
-void LoadResultWindowModel::SpeedButton6Click(bool down) {
+void LoadResultWindowModel::ToggleNodalLoadInput(bool down) {
   auto& V = c_.Visible;
   c_.Down["SpeedButton6"] = down;
   if (down) {
@@ -951,7 +951,7 @@ void LoadResultWindowModel::KindMenuItemClick(int button) {
   } else {
     c_.Visible["DocPanel2"] = false;
   }
-  if (button == 11) SpeedButton10Click(true);
+  if (button == 11) ToggleBeamLoadInput(true);
   Changed();
 }
 
@@ -977,18 +977,18 @@ void LoadResultWindowModel::DirectionMenuItemClick(int button) {
   Changed();
 }
 
-void LoadResultWindowModel::Sluiteninvoerknoopbelastingen1Click() {
+void LoadResultWindowModel::CloseNodalLoadInput() {
   c_.Down["SpeedButton6"] = false;
   for (const char* n : DirectionItems) c_.Checked[n] = false;
   c_.Enabled["Sluiteninvoerknoopbelastingen1"] = false;
-  SpeedButton6Click(false);
+  ToggleNodalLoadInput(false);
 }
 
-void LoadResultWindowModel::Sluiteninvoerstaafbelastingen1Click() {
+void LoadResultWindowModel::CloseBeamLoadInput() {
   c_.Down["SpeedButton10"] = false;
   for (const char* n : KindItems) c_.Checked[n] = false;
   c_.Enabled["Sluiteninvoerstaafbelastingen1"] = false;
-  SpeedButton10Click(false);
+  ToggleBeamLoadInput(false);
 }
 
 // ---- Layout and zoom ---------------------------------------------------------------------------
@@ -1052,7 +1052,7 @@ void LoadResultWindowModel::ResetZoom() {
 
 // ---- Closing -------------------------------------------------------------------------------------
 
-void LoadResultWindowModel::BitBtn1Click() {
+void LoadResultWindowModel::RecountLoadsAndClose() {
   const std::size_t cases = static_cast<std::size_t>(std::max(0, job_.BaseCaseCount)) + 1;
   const std::size_t row = static_cast<std::size_t>(3 * std::max(0, job_.NodeCount)) + 1;
   job_.NodalLoadCounts.resize(cases, 0);

@@ -237,39 +237,39 @@ class LoadResultWindowModel {
   // Setting the tab index from code: Change, then Click; false (and
   // nothing done) for an index outside the tabs.
   bool SelectTab(int index);
-  void TabSet1Change(int newIndex);
-  void TabSet1Click();
-  void ComboBox1Change(int index);
+  void PrepareCaseTabChange(int newIndex);
+  void ShowChosenCase();
+  void ChooseCaseFromList(int index);
   void UpdateTabHint();
   // Checking a radio button from code runs its click when it was not checked.
   void CheckRadioButton1();
   void CheckRadioButton2();
-  void RadioButton1Click();
-  void RadioButton2Click();
+  void ShowBaseCases();
+  void ShowCombinations();
   // Writing the factor boxes from code runs their change handlers when the
   // text changes.
   void SetEdit1(const std::string& text);
   void SetMaskEdit1(const std::string& text);
-  void Edit1Change();
-  void MaskEdit1Change();
-  void UpDown1Changing(bool up);
-  void UpDown2Changing(bool up);
+  void ApplyMagnificationText();
+  void ApplyDiagramScaleText();
+  void StepDiagramScale(bool up);
+  void StepMagnification(bool up);
   // A tick of the animation timer; `animation` is the window image with the
   // static plot put back, on which an animating eigenmode plot draws its step.
-  void Timer1Timer(PlotTarget* animation = nullptr);
+  void AnimateEigenmodeStep(PlotTarget* animation = nullptr);
   // The window animates the eigenmode it shows.
   bool Animating() const;
   int TimerInterval() const { return timerTicked_ ? 100 : 1000; }
-  void SpeedButton10Click(bool down);
-  void SpeedButton6Click(bool down);
+  void ToggleBeamLoadInput(bool down);
+  void ToggleNodalLoadInput(bool down);
   void NodalDirectionClick(int button);  // 7, 8 or 9
   void KindButtonClick(int button);      // 11..17
   // The menu items of the kinds (button 11..17) and directions (7..9):
   // each toggles its own check mark.
   void KindMenuItemClick(int button);
   void DirectionMenuItemClick(int button);
-  void Sluiteninvoerknoopbelastingen1Click();
-  void Sluiteninvoerstaafbelastingen1Click();
+  void CloseNodalLoadInput();
+  void CloseBeamLoadInput();
   // The window's box (its scroll area) got a new size.
   void FormResize(QSize box);
   // Zoom steps; false when the enlarged image would be too large (nothing
@@ -280,7 +280,7 @@ class LoadResultWindowModel {
   void ResetZoom();
   QSize ImageSize() const;  // the image: the box times the zoom
   // The Close button: the nodal loads recounted, then the window closes.
-  void BitBtn1Click();
+  void RecountLoadsAndClose();
   void FormClose();
   // The cursor is over the window: the help topic.
   void FormMouseMove();

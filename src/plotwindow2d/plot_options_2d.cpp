@@ -57,42 +57,42 @@ void PlotOptions2D::FormActivate() {
   Boxes[LandscapeRadio2D].Enabled = radios;
 }
 
-void PlotOptions2D::CheckBox4Click(bool ticked) {
+void PlotOptions2D::SetShowValues(bool ticked) {
   Boxes[ValuesBox2D].Ticked = ticked;
   state_.Display.ShowPlotValues = ticked;
   Boxes[ScientificBox2D].Enabled = ticked;
 }
 
-void PlotOptions2D::CheckBox7Click(bool ticked) {
+void PlotOptions2D::SetSameScaleForAllCases(bool ticked) {
   Boxes[SameScaleBox2D].Ticked = ticked;
   settings_.ScaleLoadsOverCases = ticked;
 }
 
-void PlotOptions2D::CheckBox8Click(bool ticked) {
+void PlotOptions2D::SetVectorClipboard(bool ticked) {
   Boxes[VectorClipboardBox2D].Ticked = ticked;
   settings_.VectorFormatToClipboard = ticked;
   WriteClipboardFormatSetting(store_, settings_);
   if (state_.PlotColourChoice) ShowColourPanel();
 }
 
-void PlotOptions2D::CheckBox9Click(bool ticked) {
+void PlotOptions2D::SetScientificFormat(bool ticked) {
   Boxes[ScientificBox2D].Ticked = ticked;
   settings_.ScientificFormat = ticked;
   WriteScientificSetting(store_, settings_);
 }
 
-void PlotOptions2D::CheckBox10Click(bool ticked) {
+void PlotOptions2D::SetFixedFontSize(bool ticked) {
   Boxes[FixedFontBox2D].Ticked = ticked;
   settings_.PlotFontFixed = ticked;
   WriteFontSettings(store_, settings_);
 }
 
-void PlotOptions2D::CheckBox20Click(bool ticked) {
+void PlotOptions2D::SetSmoothLines(bool ticked) {
   Boxes[SmoothLinesBox2D].Ticked = ticked;
   SmoothLinesChosen() = ticked;
 }
 
-void PlotOptions2D::RadioGroup1Click(int item) {
+void PlotOptions2D::ChooseReportColours(int item) {
   ColourItem = item;
   state_.Display.ReportPictureColours = item;
 }

@@ -63,13 +63,13 @@ class PlotOptions2D {
   void FormActivate();
 
   // The boxes that act at once.
-  void CheckBox4Click(bool ticked);   // values
-  void CheckBox7Click(bool ticked);   // same scale for all cases
-  void CheckBox8Click(bool ticked);   // vector clipboard format
-  void CheckBox9Click(bool ticked);   // scientific format
-  void CheckBox10Click(bool ticked);  // fixed font size
-  void CheckBox20Click(bool ticked);  // anti-aliased lines
-  void RadioGroup1Click(int item);
+  void SetShowValues(bool ticked);            // values
+  void SetSameScaleForAllCases(bool ticked);  // same scale for all cases
+  void SetVectorClipboard(bool ticked);       // vector clipboard format
+  void SetScientificFormat(bool ticked);      // scientific format
+  void SetFixedFontSize(bool ticked);         // fixed font size
+  void SetSmoothLines(bool ticked);           // anti-aliased lines
+  void ChooseReportColours(int item);
   // The font dialog's answer: the chosen name and size, or nothing when it
   // was cancelled (the fixed size is then off).
   void FontChosen(const std::optional<std::pair<std::string, int>>& font);

@@ -1,4 +1,4 @@
-// How the 2D load and result window (Form44) and the windows of other rooms
+// How the 2D load and result window (loadResult2D) and the windows of other rooms
 // it keeps in step with reach each other without one including the other:
 // the per-beam window, and the 2D load windows beyond the loads the plot
 // copies of them. Each side installs its link here; a link not installed

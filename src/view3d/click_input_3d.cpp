@@ -531,7 +531,8 @@ void ClickDispatch(const ClickControls3D& c, ClickContext3D& x, ClickRecords3D& 
   }
   const ModeButtons3D& b = c.buttons;
   const bool shift = r.flags.ShiftDown3D;
-  const bool geometryInput = st.PlotKind == PlotGeometry && !c.Panel8Visible && !c.Panel10Visible;
+  const bool geometryInput =
+      st.PlotKind == PlotGeometry && !c.BeamLoadInputVisible && !c.NodalLoadInputVisible;
   if (((b.Beams && geometryInput) || b.Measure) && !shift)
     if (!ClickBeamSection(c, x, r)) return;
   if (b.Fixed && geometryInput) ClickSupport(c, x, r, true);
@@ -683,7 +684,8 @@ bool IsLooseNode3D(const Job& job, std::int32_t node) {
 
 // ---- The click -----------------------------------------------------------------------------------
 
-void Image1Click3D(const ClickControls3D& controls, ClickContext3D& context, ClickRecords3D& records) {
+void PictureClick3D(const ClickControls3D& controls, ClickContext3D& context,
+                    ClickRecords3D& records) {
   bool failed = false;
   try {
     ClickDispatch(controls, context, records);

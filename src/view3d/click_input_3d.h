@@ -260,8 +260,8 @@ class ClickActions3D {
 // The state of the window's controls at the click.
 struct ClickControls3D {
   ModeButtons3D buttons;
-  bool Panel8Visible = false;
-  bool Panel10Visible = false;
+  bool BeamLoadInputVisible = false;
+  bool NodalLoadInputVisible = false;
   bool PerBeamWindowOpen = false;  // as the link answers, read once per click
   bool EnvelopeWindowOpen = false;
   bool CombinationBeamMode = false;
@@ -301,7 +301,8 @@ struct ClickRecords3D {
 // The click: the sections in their fixed order, several of them on one
 // click when their gates hold. An exception ends it with a beep and 4466;
 // what it changed before stays.
-void Image1Click3D(const ClickControls3D& controls, ClickContext3D& context, ClickRecords3D& records);
+void PictureClick3D(const ClickControls3D& controls, ClickContext3D& context,
+                    ClickRecords3D& records);
 
 // The hint of the tape measure for distance `d` in the job's units.
 std::string MeasureHint3D(const Job& job, double d, bool scientific);

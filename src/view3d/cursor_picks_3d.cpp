@@ -190,12 +190,12 @@ std::string BeamInputHint3D(const BeamPlace3D& place, bool scientific) {
 ModeHint3D RefreshModeHint3D(const ModeButtons3D& b, const WindowView3D& w) {
   ModeHint3D m;
   const auto set = [&m](int hint) { m.Hint = hint == 0 ? std::string() : Text(hint); };
-  if (b.Beams || w.Panel4Visible) {
+  if (b.Beams || w.SupportKindsVisible) {
     if (b.Beams) {
       set(3151);
       m.Caption = 3467;
     }
-    if (w.Panel4Visible) {
+    if (w.SupportKindsVisible) {
       set(3468);
       m.Caption = 3469;
     }
@@ -414,11 +414,11 @@ void BeamHover(const MoveInput3D& in, CursorHits3D& hits, const InputFlags3D& fl
     SetHint(fb, BeamInputHint3D(place, in.Scientific));
     hits.HitBeamFraction = SnapBeamFraction3D(hit.Fraction, place.Distance, place.Length, in.Snap);
   }
-  if (hits.LeftButtonDown3D && !hits.DragNodalLoads && in.view.Panel14Visible) {
+  if (hits.LeftButtonDown3D && !hits.DragNodalLoads && in.view.DragStripVisible) {
     const std::string beam = std::to_string(hit.Index + 1);
     if (hits.DragSourceBeam < 1) {
       fb.Screen = ScreenCursor3D::MultiDrag;
-      hits.DragBeamLoads = in.view.Panel9Visible && b.BeamLoads && b.AnyLoadKind();
+      hits.DragBeamLoads = in.view.BeamLoadKindsVisible && b.BeamLoads && b.AnyLoadKind();
       hits.DragBeamProperties = !hits.DragBeamLoads;
       SetHint(fb, Text(hits.DragBeamLoads ? 4087 : 4084) + beam);
       hits.DragSourceBeam = hit.Index + 1;

@@ -139,11 +139,11 @@ struct WindowView3D {
   std::int32_t PlotKind = 0;
   bool Results = false;       // ResultsShown3D
   bool ShowBaseCases = true;
-  bool Panel4Visible = false;  // the support kinds
-  bool Panel9Visible = false;  // the beam-load kinds
-  bool Panel14Visible = false;  // the drag strip
-  bool PerBeamWindowOpen = false;  // Form51
-  bool EnvelopeWindowOpen = false;  // Form75
+  bool SupportKindsVisible = false;   // the support kinds
+  bool BeamLoadKindsVisible = false;  // the beam-load kinds
+  bool DragStripVisible = false;      // the drag strip
+  bool PerBeamWindowOpen = false;     // perBeamPlot
+  bool EnvelopeWindowOpen = false;    // envelopeWindow
   bool CombinationBeamMode = false;
   bool ValuesAtCursor = false;  // of the force-type window
   bool PlotForTextInsert = false;

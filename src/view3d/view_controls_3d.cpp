@@ -108,7 +108,7 @@ double SectionScaleOfUpDown1(int position) {
   return v <= 0.0 || v < 0.001 ? 0.001 : v;
 }
 
-double UpDown2Step3D(UpDownScale3D& s, int position) {
+double ScaleStepOfUpDown2(UpDownScale3D& s, int position) {
   s.StepCount += 1;
   if (s.StepCount > 5) {
     s.StepCount = 0;

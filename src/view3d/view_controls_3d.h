@@ -57,7 +57,7 @@ struct UpDownScale3D {
 };
 // UpDown2: every sixth step doubles (up) or halves (down) the multiplier;
 // the scale, at least 0.04.
-double UpDown2Step3D(UpDownScale3D& s, int position);
+double ScaleStepOfUpDown2(UpDownScale3D& s, int position);
 // UpDown3: the displacement factor from its base, at least 0.001.
 double DisplacementOfUpDown3(double base, double multiplier, int position);
 

@@ -49,11 +49,11 @@ struct Window {
   GraphicalLoadInput& in() { return model->Input(); }
   LoadResultControls& c() { return model->Controls(); }
   void ArmKind(int button) {
-    model->SpeedButton10Click(true);
+    model->ToggleBeamLoadInput(true);
     model->KindButtonClick(button);
   }
   void ArmDirection(int button) {
-    model->SpeedButton6Click(true);
+    model->ToggleNodalLoadInput(true);
     model->NodalDirectionClick(button);
   }
   // A press, moves and a release at world points (metres).
@@ -133,10 +133,10 @@ TEST(GraphicalLoadInputModes, ButtonsMenuItemsAndCloseItems) {
   EXPECT_FALSE(w.c().IsDown("SpeedButton11"));
   EXPECT_FALSE(w.c().Checked["Verdeeldebelasting1"]);
   // The temperature button arms its kind without the drag panel.
-  w.model->SpeedButton10Click(false);
-  w.model->SpeedButton10Click(true);
+  w.model->ToggleBeamLoadInput(false);
+  w.model->ToggleBeamLoadInput(true);
   EXPECT_TRUE(w.c().IsDown("SpeedButton15"));  // the kind armed before stays
-  w.model->Sluiteninvoerstaafbelastingen1Click();
+  w.model->CloseBeamLoadInput();
   EXPECT_FALSE(w.c().IsDown("SpeedButton10"));
   EXPECT_FALSE(w.c().IsEnabled("Sluiteninvoerstaafbelastingen1"));
   EXPECT_FALSE(w.c().IsVisible("DocPanel2"));
@@ -165,11 +165,11 @@ TEST(GraphicalLoadInputClicks, PlaceholdersEditorsAndCombinations) {
   w.in().DblClick(30, 30);  // empty space
   EXPECT_EQ(w.opened.size(), 1u);
   // Nodal input off with the direction still armed: no placeholder.
-  w.model->SpeedButton6Click(false);
+  w.model->ToggleNodalLoadInput(false);
   w.ClickAt(0, 0);
   EXPECT_EQ(w.job.NodalLoads[0][1], 0.0);
   // Combinations shown: nothing changes, the hint says why.
-  w.model->SpeedButton6Click(true);
+  w.model->ToggleNodalLoadInput(true);
   w.state.Work.ShowBaseCases = false;
   w.ClickAt(0, 0);
   EXPECT_EQ(w.job.NodalLoads[0][1], 0.0);
@@ -279,7 +279,7 @@ TEST(GraphicalLoadInputUndo, ListKindsCountsAndTheirHistory) {
   w.ArmKind(15);
   for (double x : {4.0, 5.0}) {
     MomentLoadEditor e(w.job, w.in(), w.ui, false, 0, 0);
-    e.TabSet1Click(static_cast<int>(e.Tabs.size()) - 1);
+    e.ShowLoadOfTab(static_cast<int>(e.Tabs.size()) - 1);
     e.XmCell = std::to_string(x);
     e.MomentCell = "7";
     ASSERT_TRUE(e.Ok());
@@ -355,7 +355,7 @@ TEST(GraphicalLoadInputEditors, MomentEditorTabsLimitsAndMarks) {
   AddMoment(w.job, 2, 1, 1.0, 9.0);
   MomentLoadEditor e(w.job, w.in(), w.ui, false, 0, 0);
   EXPECT_EQ(e.Tabs, (std::vector<std::string>{Text(9341) + "3", Text(9341) + "5", Text(1895)}));
-  e.TabSet1Click(0);
+  e.ShowLoadOfTab(0);
   e.XmCell = "10";
   EXPECT_FALSE(e.Ok());
   EXPECT_EQ(LastNo(w.ui), 2085);
@@ -453,7 +453,7 @@ TEST(GraphicalLoadInputEditors, ArbitraryEditorChecksInOrder) {
                             "('     5.000m). This is not allowed.");
   // "Delete load" then OK stores zeros and leaves the present flag alone.
   w.job.ArbitraryLoadsPresent.assign(3, false);
-  e.Button1Click();
+  e.ClearArbitraryLoad();
   EXPECT_TRUE(e.Ok());
   EXPECT_EQ(w.in().ArbitraryOf(0, 5).Points, (std::array<double, 22>{}));
   EXPECT_FALSE(w.job.ArbitraryLoadsPresent[0]);
@@ -488,7 +488,7 @@ TEST(GraphicalLoadInputGrids, CopiesAndUndoGoIntoTheOpenPointWindow) {
   model.FormActivate();
   state.Display.NodePickRadius = 0.0625;
   model.Mapping().PlotScaleX = model.Mapping().PlotScaleY = 10.0;
-  model.SpeedButton10Click(true);
+  model.ToggleBeamLoadInput(true);
   model.KindButtonClick(14);
   GraphicalLoadInput& in = model.Input();
   in.MouseDown(true, false, 25, 70);

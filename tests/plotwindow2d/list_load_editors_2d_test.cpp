@@ -58,11 +58,11 @@ struct EditorWindow {
   }
   GraphicalLoadInput& in() { return model->Input(); }
   void ArmKind(int button) {
-    model->SpeedButton10Click(true);
+    model->ToggleBeamLoadInput(true);
     model->KindButtonClick(button);
   }
   void ArmDirection(int button) {
-    model->SpeedButton6Click(true);
+    model->ToggleNodalLoadInput(true);
     model->NodalDirectionClick(button);
   }
   std::vector<int> Messages() const {
@@ -112,7 +112,7 @@ TEST(ListLoadEditorsDistributed, TabsAndTheAddTab) {
   EXPECT_EQ(e.Edit2, "   6.000");
   EXPECT_EQ(e.RangeText, "1-8");
   // The Add tab shows zeros and leaves the global box as it is.
-  e.TabSet1Click(2);
+  e.ShowLoadOfTab(2);
   EXPECT_EQ(e.Cells, std::vector<std::string>(3, Zero()));
   EXPECT_FALSE(e.Global);
 
@@ -173,7 +173,7 @@ TEST(ListLoadEditorsDistributed, AddChangeAndDeleteInTheJob) {
   EXPECT_EQ(d.size(), 5u);
   // A delete with the Add tab selected deletes nothing; zero sizes change nothing.
   DistributedLoadEditor onAdd(w.job, w.in(), w.ui, false, 2, 0);
-  onAdd.TabSet1Click(1);
+  onAdd.ShowLoadOfTab(1);
   onAdd.Cells = {"1", "1", "0"};
   onAdd.DeleteLoad = true;
   EXPECT_TRUE(onAdd.Ok());
@@ -334,7 +334,7 @@ TEST(ListLoadEditorsDistributed, FollowsTheCaseTab) {
   e.ShowCase(1);
   EXPECT_EQ(e.Edit5, "   2");
   EXPECT_EQ(e.Tabs, (std::vector<std::string>{"Pos nr. 1", "Pos nr. 2", "Add"}));
-  e.TabSet1Click(1);
+  e.ShowLoadOfTab(1);
   e.Cells[0] = "9";
   EXPECT_TRUE(e.Ok());
   EXPECT_EQ(w.job.DistributedLoads[1].SizeI[1], 9.0);
@@ -431,7 +431,7 @@ TEST(ListLoadEditorsPoint, FieldOrderTabsAndUndoWithThePointWindow) {
   EXPECT_EQ(shown.RowTitles[1], "Fp        [kN]");
   for (const char* x : {"3", "4"}) {
     PointLoadEditor e(w.job, w.in(), w.ui, false, 2, 0);
-    e.TabSet1Click(static_cast<int>(e.Tabs.size()) - 1);
+    e.ShowLoadOfTab(static_cast<int>(e.Tabs.size()) - 1);
     e.Cells = {x, "5", "0"};
     ASSERT_TRUE(e.Ok());
     EXPECT_TRUE(w.model->Controls().IsEnabled("UndoButton"));
@@ -501,7 +501,7 @@ TEST(ListLoadEditorsNodal, OpeningAndOk) {
   // Nodal input switched off: OK, copy and remove change nothing.
   NodalLoadEditor off(w.job, w.in(), w.ui, false);
   off.ValueText = "9";
-  w.model->SpeedButton6Click(false);
+  w.model->ToggleNodalLoadInput(false);
   const auto before = w.job.NodalLoads[0];
   EXPECT_TRUE(off.Ok());
   EXPECT_FALSE(off.CopyToNodes());

@@ -223,7 +223,7 @@ TEST(LoadResultWindow, MagnifierAndDiagramScaleSteps) {
   w.Open();
   LoadResultWindowModel& m = *w.model;
   m.SetEdit1("50");
-  m.UpDown2Changing(true);
+  m.StepMagnification(true);
   // Writing the box runs its change handler: the factor is the text shown.
   EXPECT_DOUBLE_EQ(w.state.Display.DisplacementFactor, 53.3333);
   EXPECT_EQ(m.Controls().Edit1, "53.3333");
@@ -237,11 +237,11 @@ TEST(LoadResultWindow, MagnifierAndDiagramScaleSteps) {
   Window r(ThreeNodes(), PlotBeamForces);
   r.Open();
   LoadResultWindowModel& f = *r.model;
-  f.UpDown1Changing(true);
+  f.StepDiagramScale(true);
   EXPECT_NEAR(f.DiagramScale, 16.0 / 15.0, 1e-12);
-  for (int k = 1; k < 6; ++k) f.UpDown1Changing(true);
+  for (int k = 1; k < 6; ++k) f.StepDiagramScale(true);
   EXPECT_EQ(AppLoadResultSession().ScaleMultiplier, 2.0);
-  for (int k = 0; k < 6; ++k) f.UpDown1Changing(false);
+  for (int k = 0; k < 6; ++k) f.StepDiagramScale(false);
   EXPECT_EQ(AppLoadResultSession().ScaleMultiplier, 1.0);
   const double scale = f.DiagramScale;
   f.SetMaskEdit1("nan");
@@ -260,7 +260,7 @@ TEST(LoadResultWindow, TheInfluenceLinesFactorStaysWithTheirWindow) {
   Window w(ThreeNodes(), PlotDisplacements2D);
   w.Open();
   w.model->SetEdit1("50");
-  w.model->UpDown2Changing(true);
+  w.model->StepMagnification(true);
   EXPECT_EQ(w.model->Controls().Edit1, "53.3333");
 }
 
@@ -272,7 +272,7 @@ TEST(LoadResultWindow, TheCloseButtonRecountsTheNodalLoads) {
   job.NodalLoadCounts.assign(1, 7);
   Window w(std::move(job), PlotNodalLoads);
   w.Open();
-  w.model->BitBtn1Click();
+  w.model->RecountLoadsAndClose();
   const Job& j = w.job;
   ASSERT_GE(j.NodalLoadCounts.size(), 3u);
   EXPECT_EQ(j.NodalLoadCounts[0], 0);
@@ -313,7 +313,7 @@ TEST(LoadResultWindow, BeamLoadInputSwitchAndTheCaptionOfTheArmedKind) {
   Window w(ThreeNodes());
   w.Open();
   LoadResultWindowModel& m = *w.model;
-  m.SpeedButton10Click(true);
+  m.ToggleBeamLoadInput(true);
   EXPECT_EQ(m.Controls().Caption, Text(1965));
   EXPECT_TRUE(m.Controls().IsDown("SpeedButton11"));
   EXPECT_TRUE(m.Controls().IsVisible("DocPanel2"));
@@ -322,7 +322,7 @@ TEST(LoadResultWindow, BeamLoadInputSwitchAndTheCaptionOfTheArmedKind) {
   m.FormPaint(image);
   EXPECT_EQ(m.Controls().Caption, Text(1953));
   EXPECT_FALSE(m.Controls().IsDown("SpeedButton11"));
-  m.SpeedButton10Click(false);
+  m.ToggleBeamLoadInput(false);
   EXPECT_EQ(m.Controls().Caption, Text(1967));
   EXPECT_FALSE(m.Controls().IsVisible("DocPanel2"));
   EXPECT_FALSE(m.Controls().IsEnabled("Sluiteninvoerstaafbelastingen1"));

@@ -71,16 +71,16 @@ TEST_F(OptionsFixture, ImmediateBoxesAndTheColourChoice) {
   EXPECT_TRUE(o.Boxes[ScientificBox2D].Enabled);
   EXPECT_TRUE(o.Boxes[ColourPanel2D].Visible);
   // Unticking the values disables the scientific box at once.
-  o.CheckBox4Click(false);
+  o.SetShowValues(false);
   EXPECT_FALSE(state.Display.ShowPlotValues);
   EXPECT_FALSE(o.Boxes[ScientificBox2D].Enabled);
   // The scientific format and the clipboard format are stored at once.
-  o.CheckBox9Click(false);
+  o.SetScientificFormat(false);
   Settings stored;
   stored.ScientificFormat = true;
   ReadScientificSetting(store, stored);
   EXPECT_FALSE(stored.ScientificFormat);
-  o.CheckBox8Click(true);
+  o.SetVectorClipboard(true);
   EXPECT_FALSE(o.Boxes[ColourPanel2D].Visible) << "vector pictures have no colour choice";
   Settings read;
   read.VectorFormatToClipboard = false;
@@ -90,10 +90,10 @@ TEST_F(OptionsFixture, ImmediateBoxesAndTheColourChoice) {
   PlotOptions2D again(state, settings, store);
   again.FormCreate({});
   EXPECT_FALSE(again.Boxes[ColourPanel2D].Visible);
-  o.CheckBox20Click(true);
+  o.SetSmoothLines(true);
   EXPECT_TRUE(SmoothLinesChosen());
   SmoothLinesChosen() = false;
-  o.RadioGroup1Click(1);
+  o.ChooseReportColours(1);
   EXPECT_EQ(state.Display.ReportPictureColours, 1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(OptionsFixture, ActivationReadsTheStoreAndApplyWritesIt) {
   o.Boxes[HatchingBox2D].Ticked = false;
   o.Boxes[LandscapeRadio2D].Ticked = true;
   o.Boxes[PortraitRadio2D].Ticked = false;
-  o.CheckBox7Click(true);
+  o.SetSameScaleForAllCases(true);
   PlotWindowState window;
   window.ZoomRectActive = true;
   EXPECT_FALSE(o.Apply(&window)) << "the load window repaints, the dialog stays";

@@ -26,7 +26,7 @@ struct Sequenced : shell_test::ShellFixture {
   WindowCommands commands{shell};
   std::set<std::string> open;
   std::vector<std::string>
-      seq;  // "create NodeCoordinatesWindow2D", "close TForm44", "msg 4382", ...
+      seq;  // "create NodeCoordinatesWindow2D", "close LoadResultWindow2D", "msg 4382", ...
   std::size_t seen = 0;
 
   Sequenced() {

@@ -183,7 +183,7 @@ struct Clicks {
   void ClickHere() {
     ClickContext3D context{job, state, view, ui, crossings, actions, link};
     ClickRecords3D records{hits, flags, line, selection, history, caption, value};
-    Image1Click3D(controls, context, records);
+    PictureClick3D(controls, context, records);
   }
   void Click(int x, int y) {
     Move(x, y);

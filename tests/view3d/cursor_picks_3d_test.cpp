@@ -157,7 +157,7 @@ TEST(CursorPicks3D, ModeHintByPlotKindAndState) {
   forces.PlotKind = forcesValues.PlotKind = PlotBeamForces;
   forcesValues.ValuesAtCursor = true;
   displacements.Results = true;
-  supports.Panel4Visible = true;
+  supports.SupportKindsVisible = true;
   eigen.PlotKind = PlotEigenmodes3D;
   const Case cases[] = {
       {"geometry", none, geometry, 0, 3459},

@@ -148,7 +148,7 @@ struct HistoryDesk {
     CursorMove3D(in, hits, flags);
     ClickContext3D context{job, state, view, ui, crossings, clickActions, perBeam};
     ClickRecords3D records{hits, flags, line, selection, history, caption, value};
-    Image1Click3D(controls, context, records);
+    PictureClick3D(controls, context, records);
   }
   // A beam drawn between two points on nodes or beams.
   void DrawBeam(double x1, double y1, double x2, double y2) {

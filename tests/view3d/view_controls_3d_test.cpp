@@ -85,14 +85,14 @@ TEST(ViewControls3D, UpDownScales) {
   // Six steps up from the neutral 15: the sixth doubles the multiplier.
   UpDownScale3D up;
   double v = 0.0;
-  for (int pos = 15; pos < 21; ++pos) v = UpDown2Step3D(up, pos);
+  for (int pos = 15; pos < 21; ++pos) v = ScaleStepOfUpDown2(up, pos);
   EXPECT_DOUBLE_EQ(up.Multiplier, 2.0);
   EXPECT_DOUBLE_EQ(v, (1.0 + 5.0 / 15.0) * 2.0);
   // Six down halve it; the scale never drops below 0.04.
   UpDownScale3D down;
-  for (int pos = 15; pos > 9; --pos) v = UpDown2Step3D(down, pos);
+  for (int pos = 15; pos > 9; --pos) v = ScaleStepOfUpDown2(down, pos);
   EXPECT_DOUBLE_EQ(down.Multiplier, 0.5);
-  for (int pos = 9; pos >= 0; --pos) v = UpDown2Step3D(down, pos);
+  for (int pos = 9; pos >= 0; --pos) v = ScaleStepOfUpDown2(down, pos);
   EXPECT_DOUBLE_EQ(v, 0.04);
   EXPECT_DOUBLE_EQ(DisplacementOfUpDown3(100.0, 1.0, 14), 100.0);
   EXPECT_DOUBLE_EQ(DisplacementOfUpDown3(100.0, 1.0, 29), 200.0);

@@ -24,7 +24,7 @@
 
 namespace quorv {
 
-QPointer<TForm55> Form55;
+QPointer<CombinationBeamWindow> combinationBeamWindow;
 
 namespace {
 
@@ -32,19 +32,19 @@ namespace {
 constexpr int TextOpenChain = 9543;
 
 void ClosePerBeamWindow() {
-  if (!Form51) return;
-  QPointer<TForm51> old(Form51);
+  if (!perBeamPlot) return;
+  QPointer<PerBeamPlotWindow> old(perBeamPlot);
   old->close();
   if (old) CloseChildNow(old.data());
 }
 
 }  // namespace
 
-TForm55::TForm55(PerBeamWindowServices services, QWidget* parent)
+CombinationBeamWindow::CombinationBeamWindow(PerBeamWindowServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
   setObjectName("Form55");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form55 = this;
+  combinationBeamWindow = this;
   const Job& job = *services_.job;
   setWindowTitle(T(1276));
   setToolTip(T(1277));
@@ -97,35 +97,35 @@ TForm55::TForm55(PerBeamWindowServices services, QWidget* parent)
   }
   LoadResultWindowLink().FormActivate();
 
-  connect(edit1_, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
-  connect(open, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(close, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(edit1_, &QLineEdit::textEdited, this, [this] { FilterTypedBeamNumbers(); });
+  connect(open, &QPushButton::clicked, this, [this] { OpenCombinationBeam(); });
+  connect(close, &QPushButton::clicked, this, [this] { CloseWithPerBeamWindow(); });
   connect(help, &QPushButton::clicked, this,
           [] { ShowHelp(HelpTopic::CombinationBeamPlot); });
   label4_->setText(QString::number(job.BeamCount));
 }
 
-TForm55::~TForm55() {
-  if (Form55 == this) Form55 = nullptr;
+CombinationBeamWindow::~CombinationBeamWindow() {
+  if (combinationBeamWindow == this) combinationBeamWindow = nullptr;
 }
 
-void TForm55::showEvent(QShowEvent* event) {
+void CombinationBeamWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FormActivate();
 }
 
-bool TForm55::event(QEvent* event) {
+bool CombinationBeamWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(event);
 }
 
-void TForm55::FormActivate() {
+void CombinationBeamWindow::FormActivate() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->isMaximized())
     sub->showNormal();
   label4_->setText(QString::number(services_.job->BeamCount));
 }
 
-void TForm55::Edit1Change() {
+void CombinationBeamWindow::FilterTypedBeamNumbers() {
   std::string text = edit1_->text().toStdString();
   const std::string typed = text;
   FilterRangeChars(text);
@@ -135,7 +135,7 @@ void TForm55::Edit1Change() {
   edit1_->setCursorPosition(std::max(0, cursor));
 }
 
-void TForm55::BitBtn1Click() {
+void CombinationBeamWindow::OpenCombinationBeam() {
   const std::string text = edit1_->text().toStdString();
   if (!AcceptCombinationBeam(text, *services_.job, services_.state->Display, *services_.ui))
     return;
@@ -143,12 +143,12 @@ void TForm55::BitBtn1Click() {
   OpenPerBeamWindow2D(services_);
 }
 
-void TForm55::BitBtn2Click() {
+void CombinationBeamWindow::CloseWithPerBeamWindow() {
   ClosePerBeamWindow();
   close();
 }
 
-void TForm55::closeEvent(QCloseEvent* event) {
+void CombinationBeamWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     if (services_.setMainItemEnabled) {
@@ -160,7 +160,7 @@ void TForm55::closeEvent(QCloseEvent* event) {
     services_.state->Display.ResultPlot3D = false;
     flags.BeamPickForOutput = true;
     flags.CombinationBeamPick = false;
-    if (Form55 == this) Form55 = nullptr;
+    if (combinationBeamWindow == this) combinationBeamWindow = nullptr;
     ClosePerBeamWindow();
     LoadResultWindowLink().Close();
     View3DLink& view = services_.view3D != nullptr ? *services_.view3D : View3D();
@@ -169,14 +169,14 @@ void TForm55::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-TForm55* OpenCombinationBeamWindow2D(const PerBeamWindowServices& services) {
+CombinationBeamWindow* OpenCombinationBeamWindow2D(const PerBeamWindowServices& services) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;
-  if (Form55) {
-    QPointer<TForm55> old(Form55);
+  if (combinationBeamWindow) {
+    QPointer<CombinationBeamWindow> old(combinationBeamWindow);
     old->close();
     if (old) CloseChildNow(old.data());
   }
-  auto* window = new TForm55(services);
+  auto* window = new CombinationBeamWindow(services);
   PlaceChildOrShow(services.placeChild, window);
   return window;
 }
@@ -186,9 +186,9 @@ void InstallCombinationBeamWindow2D(WindowHost& main, Job& job, ProgramState& st
   const PerBeamWindowServices services = ProgramPerBeamServices(main, job, state, ui);
   main.RegisterWindowCommand(
       "TForm55", [services] { OpenCombinationBeamWindow2D(services); },
-      [] { return !Form55.isNull(); },
+      [] { return !combinationBeamWindow.isNull(); },
       [] {
-        if (Form55) Form55->close();
+        if (combinationBeamWindow) combinationBeamWindow->close();
       });
 }
 

@@ -1,4 +1,4 @@
-// The definition window of the combination beam (Form55): the chain of a
+// The definition window of the combination beam (combinationBeamWindow): the chain of a
 // 2D job's beams typed as a range text ("3,4,7-10,2"), opened in a new
 // per-beam window that draws the chain as one beam. The combination-beam
 // mode of the per-beam plots lasts exactly as long as this window.
@@ -16,18 +16,18 @@ namespace quorv {
 
 class WindowHost;
 
-class TForm55 : public QWidget {
+class CombinationBeamWindow : public QWidget {
   Q_OBJECT
 
  public:
   // The per-beam window it opens gets `services`.
-  explicit TForm55(PerBeamWindowServices services, QWidget* parent = nullptr);
-  ~TForm55() override;
+  explicit CombinationBeamWindow(PerBeamWindowServices services, QWidget* parent = nullptr);
+  ~CombinationBeamWindow() override;
 
   void FormActivate();
-  void Edit1Change();
-  void BitBtn1Click();  // Open
-  void BitBtn2Click();  // Close
+  void FilterTypedBeamNumbers();
+  void OpenCombinationBeam();     // Open
+  void CloseWithPerBeamWindow();  // Close
 
   QLineEdit* Edit1() const { return edit1_; }
   QLabel* Label4() const { return label4_; }
@@ -45,10 +45,10 @@ class TForm55 : public QWidget {
 };
 
 // The window, null while it is closed.
-extern QPointer<TForm55> Form55;
+extern QPointer<CombinationBeamWindow> combinationBeamWindow;
 
 // Closes an open window and opens a new one.
-TForm55* OpenCombinationBeamWindow2D(const PerBeamWindowServices& services);
+CombinationBeamWindow* OpenCombinationBeamWindow2D(const PerBeamWindowServices& services);
 
 // Registers the window of "Combination beam" with the main window's table.
 void InstallCombinationBeamWindow2D(WindowHost& main, Job& job, ProgramState& state,

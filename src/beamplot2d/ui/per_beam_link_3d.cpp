@@ -39,10 +39,10 @@ class PerBeamWindowLink3D final : public PerBeamLink3D {
       EnvelopeWindow2D().Close();
       return;
     }
-    if (TForm51* f = Window(w)) f->close();
+    if (PerBeamPlotWindow* f = Window(w)) f->close();
   }
   void SetCaseTab(PerBeamWindow3D w, int tab) override {
-    if (TForm51* f = Window(w)) f->SelectCaseTab(tab);
+    if (PerBeamPlotWindow* f = Window(w)) f->SelectCaseTab(tab);
   }
   // Set as a program sets a tab: the click comes with KindTabClick. The
   // envelope window runs its tab's click as the tab changes.
@@ -51,13 +51,13 @@ class PerBeamWindowLink3D final : public PerBeamLink3D {
       EnvelopeWindow2D().SelectKindTab(tab);
       return;
     }
-    TForm51* f = Window(w);
+    PerBeamPlotWindow* f = Window(w);
     if (f == nullptr || tab < 0 || tab >= f->TabSet2()->count()) return;
     const QSignalBlocker quiet(f->TabSet2());
     f->TabSet2()->setCurrentIndex(tab);
   }
   void KindTabClick(PerBeamWindow3D w) override {
-    if (TForm51* f = Window(w)) f->TabSet2Click();
+    if (PerBeamPlotWindow* f = Window(w)) f->ShowChosenKindPage();
   }
   // The beam box at beam index `index`; the change comes with BeamChange.
   void SetBeam(PerBeamWindow3D w, int index) override {
@@ -65,7 +65,7 @@ class PerBeamWindowLink3D final : public PerBeamLink3D {
       pendingEnvelopeBeam_ = index;
       return;
     }
-    TForm51* f = Window(w);
+    PerBeamPlotWindow* f = Window(w);
     if (f == nullptr || index < 0) return;
     QComboBox* box = f->ComboBox1();
     const QSignalBlocker quiet(box);
@@ -87,11 +87,13 @@ class PerBeamWindowLink3D final : public PerBeamLink3D {
         EnvelopeWindow2D().BeamChange();
       return;
     }
-    if (TForm51* f = Window(w)) f->ComboBox1Change(f->ComboBox1()->currentIndex());
+    if (PerBeamPlotWindow* f = Window(w)) f->ChooseBeam(f->ComboBox1()->currentIndex());
   }
 
  private:
-  static TForm51* Window(PerBeamWindow3D w) { return w == PerBeamWindow3D::PerBeam ? Form51.data() : nullptr; }
+  static PerBeamPlotWindow* Window(PerBeamWindow3D w) {
+    return w == PerBeamWindow3D::PerBeam ? perBeamPlot.data() : nullptr;
+  }
   PerBeamWindowServices services_;
   int pendingEnvelopeBeam_ = -1;
 };

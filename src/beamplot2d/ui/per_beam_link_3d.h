@@ -1,5 +1,5 @@
 // The per-beam windows as a click on the 3D window's picture reaches them:
-// the per-beam plot window (Form51), opened on the program's services when
+// the per-beam plot window (perBeamPlot), opened on the program's services when
 // a result click asks for it, and its case tab, kind tab and beam chosen as
 // the user chooses them; the envelope window (with envelopes chosen) on the
 // envelope cases, its beam and kind tab chosen likewise.

@@ -21,13 +21,13 @@
 
 namespace quorv {
 
-QPointer<TForm52> Form52;
+QPointer<PerBeamPlotOptionsWindow> perBeamPlotOptions;
 
 namespace {
 
 }  // namespace
 
-std::function<bool(QFont&, QWidget*)>& TForm52::FontDialog() {
+std::function<bool(QFont&, QWidget*)>& PerBeamPlotOptionsWindow::FontDialog() {
   static std::function<bool(QFont&, QWidget*)> dialog = [](QFont& font, QWidget* parent) {
     bool ok = false;
     font = QFontDialog::getFont(&ok, font, parent);
@@ -36,12 +36,13 @@ std::function<bool(QFont&, QWidget*)>& TForm52::FontDialog() {
   return dialog;
 }
 
-TForm52::TForm52(ProgramState& state, Settings& settings, SettingsStore& store, TForm51* owner,
-                 QWidget* parent)
+PerBeamPlotOptionsWindow::PerBeamPlotOptionsWindow(ProgramState& state, Settings& settings,
+                                                   SettingsStore& store, PerBeamPlotWindow* owner,
+                                                   QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), owner_(owner), settings_(settings) {
   setObjectName("Form52");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form52 = this;
+  perBeamPlotOptions = this;
   options_ = std::make_unique<PerBeamOptions>(state, settings, store,
                                               owner != nullptr ? &owner->ShowValues : nullptr,
                                               AppWindowCommandFlags().CombinationBeamMode);
@@ -109,22 +110,22 @@ TForm52::TForm52(ProgramState& state, Settings& settings, SettingsStore& store, 
   connect(boxes_[10], &QCheckBox::clicked, this, [&o](bool on) { o.ClickFixedFontSize(on); });
   connect(colours_, &QRadioButton::clicked, this, [&o] { o.ChoosePictureColours(0); });
   connect(greys_, &QRadioButton::clicked, this, [&o] { o.ChoosePictureColours(1); });
-  connect(font, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(apply, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(font, &QPushButton::clicked, this, [this] { ChoosePlotFont(); });
+  connect(apply, &QPushButton::clicked, this, [this] { ApplyDrawingOptions(); });
   connect(close_, &QPushButton::clicked, this, [this] { close(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::PerBeamPlotOptions); });
 }
 
-TForm52::~TForm52() {
-  if (Form52 == this) Form52 = nullptr;
+PerBeamPlotOptionsWindow::~PerBeamPlotOptionsWindow() {
+  if (perBeamPlotOptions == this) perBeamPlotOptions = nullptr;
 }
 
-QCheckBox* TForm52::CheckBox(int n) const {
+QCheckBox* PerBeamPlotOptionsWindow::CheckBox(int n) const {
   return n >= 0 && n < 11 ? boxes_[n] : nullptr;
 }
 
 // The boxes show the options without running their handlers.
-void TForm52::ShowBoxes() {
+void PerBeamPlotOptionsWindow::ShowBoxes() {
   const PerBeamOptions& o = *options_;
   const bool states[11] = {false, o.NodeNumbers, o.BeamNumbers, o.Values, o.Hatching, o.Rainbow,
                            false, false, o.VectorFormat, false, o.FixedFontSize};
@@ -140,7 +141,7 @@ void TForm52::ShowBoxes() {
   greys_->setChecked(o.PictureColours == 1);
 }
 
-bool TForm52::event(QEvent* event) {
+bool PerBeamPlotOptionsWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && options_) {
     options_->Activate();
     ShowBoxes();
@@ -148,27 +149,28 @@ bool TForm52::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TForm52::BitBtn4Click() {
+void PerBeamPlotOptionsWindow::ChoosePlotFont() {
   QFont font(QString::fromStdString(settings_.PlotFontName), settings_.PlotFontSize);
   const bool ok = FontDialog()(font, this);
   options_->FontChosen(ok, font.family().toStdString(), font.pointSize());
   ShowBoxes();
 }
 
-void TForm52::BitBtn1Click() {
+void PerBeamPlotOptionsWindow::ApplyDrawingOptions() {
   const bool closes = options_->Apply();
   if (owner_) owner_->ApplyPlotOptions();
   if (closes) close();
 }
 
-TForm52* OpenPerBeamOptionsForOutput(ProgramState& state, Settings& settings,
-                                     SettingsStore& store) {
+PerBeamPlotOptionsWindow* OpenPerBeamOptionsForOutput(ProgramState& state, Settings& settings,
+                                                      SettingsStore& store) {
   state.PlotColourChoice = true;
   AppWindowCommandFlags().CombinationBeamMode = false;
   state.PerBeamPlotFlag = true;
-  if (Form52) delete Form52.data();
-  auto* window = new TForm52(state, settings, store, Form51.data(),
-                             Form51 ? static_cast<QWidget*>(Form51.data()) : nullptr);
+  if (perBeamPlotOptions) delete perBeamPlotOptions.data();
+  auto* window = new PerBeamPlotOptionsWindow(
+      state, settings, store, perBeamPlot.data(),
+      perBeamPlot ? static_cast<QWidget*>(perBeamPlot.data()) : nullptr);
   window->show();
   window->BitBtn2()->hide();
   return window;

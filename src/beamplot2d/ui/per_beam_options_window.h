@@ -1,4 +1,4 @@
-// "Options for plotting" (Form52) of the per-beam plots: a small tool
+// "Options for plotting" (perBeamPlotOptions) of the per-beam plots: a small tool
 // window that stays on top, opened by the per-beam window's drawing
 // options and by the output text window. Its controls act through
 // PerBeamOptions; Apply repaints the per-beam window that owns it.
@@ -18,22 +18,22 @@ namespace quorv {
 
 class PerBeamOptions;
 class SettingsStore;
-class TForm51;
+class PerBeamPlotWindow;
 struct ProgramState;
 struct Settings;
 
-class TForm52 : public QWidget {
+class PerBeamPlotOptionsWindow : public QWidget {
   Q_OBJECT
 
  public:
   // `owner`: the per-beam window whose values and paint the options reach
   // (null while none is open).
-  TForm52(ProgramState& state, Settings& settings, SettingsStore& store, TForm51* owner,
-          QWidget* parent = nullptr);
-  ~TForm52() override;
+  PerBeamPlotOptionsWindow(ProgramState& state, Settings& settings, SettingsStore& store,
+                           PerBeamPlotWindow* owner, QWidget* parent = nullptr);
+  ~PerBeamPlotOptionsWindow() override;
 
-  void BitBtn1Click();  // Apply
-  void BitBtn4Click();  // font
+  void ApplyDrawingOptions();  // Apply
+  void ChoosePlotFont();       // font
 
   QCheckBox* CheckBox(int n) const;
   QWidget* Panel3() const { return panel3_; }
@@ -49,7 +49,7 @@ class TForm52 : public QWidget {
  private:
   void ShowBoxes();
   std::unique_ptr<PerBeamOptions> options_;
-  QPointer<TForm51> owner_;
+  QPointer<PerBeamPlotWindow> owner_;
   QCheckBox* boxes_[11] = {};
   QWidget* panel3_ = nullptr;
   QRadioButton* colours_ = nullptr;
@@ -59,13 +59,13 @@ class TForm52 : public QWidget {
 };
 
 // The window, null while it is closed.
-extern QPointer<TForm52> Form52;
+extern QPointer<PerBeamPlotOptionsWindow> perBeamPlotOptions;
 
 // The output text window's road for a 2D numerical output: the colour
 // choice offered, the combination-beam mode off, the per-beam plot marked
 // as painting for the text, the window opened (an open one closed first)
 // without its Close button.
-TForm52* OpenPerBeamOptionsForOutput(ProgramState& state, Settings& settings,
-                                     SettingsStore& store);
+PerBeamPlotOptionsWindow* OpenPerBeamOptionsForOutput(ProgramState& state, Settings& settings,
+                                                      SettingsStore& store);
 
 }  // namespace quorv

@@ -16,7 +16,7 @@ namespace quorv {
 
 namespace {
 
-class PerBeamPictureSource : public KeptPictureSource<TForm51> {
+class PerBeamPictureSource : public KeptPictureSource<PerBeamPlotWindow> {
  public:
   using KeptPictureSource::KeptPictureSource;
 
@@ -32,7 +32,7 @@ class PerBeamPictureSource : public KeptPictureSource<TForm51> {
   }
 
  protected:
-  TForm51* Open() override {
+  PerBeamPlotWindow* Open() override {
     // The user's geometry and 3D windows are left as they are (no beam
     // marked, no camera moved).
     auto services = OffScreenServices<PerBeamWindowServices>(job_, state_, ui_);

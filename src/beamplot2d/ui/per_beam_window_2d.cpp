@@ -59,7 +59,7 @@
 
 namespace quorv {
 
-QPointer<TForm51> Form51;
+QPointer<PerBeamPlotWindow> perBeamPlot;
 
 namespace {
 
@@ -124,8 +124,8 @@ class LoadResultWindowView : public PerBeamWindowLink2D {
   }
   bool ShowBeam(int beam) override { return PerBeamShowPickedBeam2D(beam); }
   void CloseClickedWindow() override {
-    if (!Form51 || !Form51->OpenedByClick) return;
-    QPointer<TForm51> clicked(Form51);
+    if (!perBeamPlot || !perBeamPlot->OpenedByClick) return;
+    QPointer<PerBeamPlotWindow> clicked(perBeamPlot);
     clicked->close();
     if (clicked) CloseChildNow(clicked.data());
   }
@@ -139,7 +139,7 @@ LoadResultWindowView& PerBeamViewForLoadResultWindow() {
 
 }  // namespace
 
-TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
+PerBeamPlotWindow::PerBeamPlotWindow(PerBeamWindowServices services, QWidget* parent)
     : QWidget(parent),
       services_(Completed(std::move(services))),
       checks_(std::make_unique<DesignPointChecks2D>()),
@@ -153,7 +153,7 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
   eval_.Checks = checks_.get();
   eval3D_.Drawing = &page3D_;
   setAttribute(Qt::WA_DeleteOnClose);
-  Form51 = this;
+  perBeamPlot = this;
   InstallPerBeamWindowLink(&PerBeamViewForLoadResultWindow());
   const Job& job = ShownJob();
   Settings& settings = *services_.settings;
@@ -172,7 +172,7 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
   }
   // 4.
   radio1_->setChecked(true);
-  RadioButton1Click();
+  ShowBaseCases();
   radio2_->setEnabled(job.CombinationCount > 0 && !NonLinearJob2D(job));
   // 5.
   label1_->setText(T(2190));
@@ -201,34 +201,34 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
   resize(783, 490 + (menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0));
 }
 
-TForm51::~TForm51() {
-  if (Form51 == this) Form51 = nullptr;
+PerBeamPlotWindow::~PerBeamPlotWindow() {
+  if (perBeamPlot == this) perBeamPlot = nullptr;
   closing_ = true;
   SilenceChildren(*this);
 }
 
-const Job& TForm51::ShownJob() const {
+const Job& PerBeamPlotWindow::ShownJob() const {
   const auto& calculated = services_.state->results.CalculatedJob;
   return calculated ? *calculated : *services_.job;
 }
 
-bool TForm51::GeometryWindowOpen() const {
+bool PerBeamPlotWindow::GeometryWindowOpen() const {
   return services_.geometry.isOpen();
 }
 
-bool TForm51::Is3D() const {
+bool PerBeamPlotWindow::Is3D() const {
   return ShownJob().Is3D();
 }
 
-View3DLink& TForm51::Link3D() const {
+View3DLink& PerBeamPlotWindow::Link3D() const {
   return services_.view3D != nullptr ? *services_.view3D : View3D();
 }
 
-bool TForm51::ForceChoiceOpen() const {
+bool PerBeamPlotWindow::ForceChoiceOpen() const {
   return services_.forceChoiceOpen && services_.forceChoiceOpen();
 }
 
-int TForm51::HelpContext() const {
+int PerBeamPlotWindow::HelpContext() const {
   if (!Is3D())
     return static_cast<int>(AppWindowCommandFlags().CombinationBeamMode ? HelpTopic::CombinationBeamPlot
                                                                         : HelpTopic::PerBeamPlot);
@@ -239,21 +239,21 @@ int TForm51::HelpContext() const {
                                        : static_cast<int>(HelpTopic::PerBeamPlot3D);
 }
 
-bool TForm51::Sounds() const {
+bool PerBeamPlotWindow::Sounds() const {
   return services_.settings->SoundOnWarnings;
 }
 
-void TForm51::BuildControls() {
+void PerBeamPlotWindow::BuildControls() {
   setWindowTitle(T(2180));
   setToolTip(T(2181));
   PlotTopBar bar(*this);
   menuBar_ = bar.MenuBar;
   connect(bar.AddMenuItem("NaarKlembord1", 1839, 1840), &QAction::triggered, this,
-          [this] { SpeedButton5Click(); });
+          [this] { CopyPlotToClipboard(); });
   connect(bar.AddMenuItem("tekenopties1", 1914, 1915), &QAction::triggered, this,
-          [this] { SpeedButton4Click(); });
+          [this] { OpenDrawingOptions(); });
   connect(bar.AddMenuItem("NaarPrinter1", 1841, 1842), &QAction::triggered, this,
-          [this] { SpeedButton3Click(); });
+          [this] { OpenPrintChoices(); });
   label4_ = bar.BeamLabel;
   comboBox1_ = bar.BeamBox;
   QWidget* top = bar.Row;
@@ -288,11 +288,11 @@ void TForm51::BuildControls() {
     return b;
   };
   connect(button("SpeedButton5", QStringLiteral("C"), 1854), &QToolButton::clicked, this,
-          [this] { SpeedButton5Click(); });
+          [this] { CopyPlotToClipboard(); });
   connect(button("SpeedButton4", QStringLiteral("O"), 2189), &QToolButton::clicked, this,
-          [this] { SpeedButton4Click(); });
+          [this] { OpenDrawingOptions(); });
   connect(button("SpeedButton3", QStringLiteral("P"), 1855), &QToolButton::clicked, this,
-          [this] { SpeedButton3Click(); });
+          [this] { OpenPrintChoices(); });
   bar.Add(panel1);
   bar.Add(label1_);
   bar.Add(label2_);
@@ -342,14 +342,14 @@ void TForm51::BuildControls() {
   for (const std::string& t : kinds.Texts) tabSet2_->addTab(Q(t));
   tabSet2_->setToolTip(T(kinds.Hint));
 
-  connect(radio1_, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-  connect(radio2_, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
-  connect(tabSet1_, &QTabBar::currentChanged, this, [this](int) { TabSet1Click(); });
-  connect(tabSet2_, &QTabBar::currentChanged, this, [this](int) { TabSet2Click(); });
-  connect(comboBox2_, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
-  connect(comboBox1_, &QComboBox::activated, this, [this](int i) { ComboBox1Change(i); });
-  connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(-1); });
-  connect(bar.Close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(radio1_, &QRadioButton::clicked, this, [this] { ShowBaseCases(); });
+  connect(radio2_, &QRadioButton::clicked, this, [this] { ShowCombinations(); });
+  connect(tabSet1_, &QTabBar::currentChanged, this, [this](int) { ShowChosenCase(); });
+  connect(tabSet2_, &QTabBar::currentChanged, this, [this](int) { ShowChosenKindPage(); });
+  connect(comboBox2_, &QComboBox::activated, this, [this](int i) { ChooseCaseFromList(i); });
+  connect(comboBox1_, &QComboBox::activated, this, [this](int i) { ChooseBeam(i); });
+  connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this, [this] { ChooseBeam(-1); });
+  connect(bar.Close, &QPushButton::clicked, this, [this] { CloseAndRestoreBeamMenu(); });
   connect(bar.Help, &QPushButton::clicked, this, [this] {
     ShowHelp(static_cast<HelpTopic>(HelpContext()));
   });
@@ -357,7 +357,7 @@ void TForm51::BuildControls() {
 
 // ---- Cases ---------------------------------------------------------------------------------
 
-void TForm51::FillCaseTabs() {
+void PerBeamPlotWindow::FillCaseTabs() {
   const Job& job = ShownJob();
   Quietly(tabSet1_, [&] {
     while (tabSet1_->count() > 0) tabSet1_->removeTab(0);
@@ -383,18 +383,18 @@ void TForm51::FillCaseTabs() {
   LoadCaseIndex = std::max(0, LoadCaseIndex);
 }
 
-void TForm51::SetLabel2(int caseNo) {
+void PerBeamPlotWindow::SetLabel2(int caseNo) {
   label2_->setText(Q(FormatInt(caseNo, 3)));
 }
 
-bool TForm51::SelectCaseTab(int index) {
+bool PerBeamPlotWindow::SelectCaseTab(int index) {
   if (index < 0 || index >= tabSet1_->count()) return false;
   if (index == tabSet1_->currentIndex()) return true;
-  tabSet1_->setCurrentIndex(index);  // runs TabSet1Click
+  tabSet1_->setCurrentIndex(index);  // runs ShowChosenCase
   return true;
 }
 
-void TForm51::TabSet1Click() {
+void PerBeamPlotWindow::ShowChosenCase() {
   if (closing_) return;
   try {
     const Job& job = ShownJob();
@@ -423,11 +423,11 @@ void TForm51::TabSet1Click() {
   }
 }
 
-void TForm51::ComboBox2Change(int item) {
+void PerBeamPlotWindow::ChooseCaseFromList(int item) {
   SelectCaseTab(item);
 }
 
-void TForm51::TabSet1MouseMove() {
+void PerBeamPlotWindow::ShowCaseTabHint() {
   try {
     const Job& job = ShownJob();
     const int i = tabSet1_->currentIndex();
@@ -451,30 +451,30 @@ void TForm51::TabSet1MouseMove() {
   }
 }
 
-void TForm51::CheckBaseCases() {
+void PerBeamPlotWindow::CheckBaseCases() {
   if (radio1_->isChecked()) return;
   radio1_->setChecked(true);
-  RadioButton1Click();
+  ShowBaseCases();
 }
 
-void TForm51::CheckCombinations() {
+void PerBeamPlotWindow::CheckCombinations() {
   if (radio2_->isChecked() || !radio2_->isEnabled()) return;
   radio2_->setChecked(true);
-  RadioButton2Click();
+  ShowCombinations();
 }
 
 // The tabs of the chosen kind of case, the first one shown.
-void TForm51::ShowFirstCaseTab() {
+void PerBeamPlotWindow::ShowFirstCaseTab() {
   FillCaseTabs();
   AanpassingHint();
   if (tabSet1_->count() == 0) return;
   if (tabSet1_->currentIndex() == 0)
-    TabSet1Click();
+    ShowChosenCase();
   else
     tabSet1_->setCurrentIndex(0);
 }
 
-void TForm51::RadioButton1Click() {
+void PerBeamPlotWindow::ShowBaseCases() {
   BaseCaseMode = true;
   label1_->setText(T(2190));
   if (services_.settings->NumericPlusGraphic && GeometryWindowOpen() &&
@@ -485,7 +485,7 @@ void TForm51::RadioButton1Click() {
   if (Is3D() && Link3D().IsOpen()) Link3D().PressButton("RadioButton1");
 }
 
-void TForm51::RadioButton2Click() {
+void PerBeamPlotWindow::ShowCombinations() {
   BaseCaseMode = false;
   label1_->setText(T(2185));
   // The beam-load plot opens beside the result windows of the job's kind
@@ -503,17 +503,17 @@ void TForm51::RadioButton2Click() {
 
 // ---- Kind of page ----------------------------------------------------------------------------
 
-bool TForm51::SelectKindTab(int index) {
+bool PerBeamPlotWindow::SelectKindTab(int index) {
   if (index < 0 || index >= tabSet2_->count()) return false;
   if (index == tabSet2_->currentIndex()) {
-    TabSet2Click();
+    ShowChosenKindPage();
     return true;
   }
-  tabSet2_->setCurrentIndex(index);  // runs TabSet2Click
+  tabSet2_->setCurrentIndex(index);  // runs ShowChosenKindPage
   return true;
 }
 
-void TForm51::TabSet2Click() {
+void PerBeamPlotWindow::ShowChosenKindPage() {
   if (closing_) return;
   const Job& job = ShownJob();
   const int tab = tabSet2_->currentIndex();
@@ -559,7 +559,7 @@ void TForm51::TabSet2Click() {
 
 // ---- Beam ---------------------------------------------------------------------------------
 
-void TForm51::FillBeamBox() {
+void PerBeamPlotWindow::FillBeamBox() {
   const std::int32_t count = ShownJob().BeamCount;
   if (count != beamBoxCount_) {
     // Refilled only when the count changed: a large job keeps its list.
@@ -578,15 +578,15 @@ void TForm51::FillBeamBox() {
   });
 }
 
-void TForm51::SetBeamText(const std::string& text) {
+void PerBeamPlotWindow::SetBeamText(const std::string& text) {
   Quietly(comboBox1_, [&] {
     comboBox1_->setCurrentIndex(-1);
     comboBox1_->setEditText(Q(text));
   });
-  ComboBox1Change(-1);
+  ChooseBeam(-1);
 }
 
-void TForm51::ComboBox1Change(int item) {
+void PerBeamPlotWindow::ChooseBeam(int item) {
   const Job& job = ShownJob();
   std::string text = comboBox1_->currentText().toStdString();
   const std::string typed = text;
@@ -608,7 +608,7 @@ void TForm51::ComboBox1Change(int item) {
   FormPaint();
 }
 
-void TForm51::AanpassingHint() {
+void PerBeamPlotWindow::AanpassingHint() {
   if (AppWindowCommandFlags().CombinationBeamMode) return;
   LoadResultWindowLink().SetImageHint(Text(2179));
   if (GeometryWindowOpen()) services_.geometry.setImageHint(Text(2179));
@@ -616,17 +616,17 @@ void TForm51::AanpassingHint() {
 
 // ---- Activation, layout, paint ----------------------------------------------------------------
 
-void TForm51::showEvent(QShowEvent* event) {
+void PerBeamPlotWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (activated_) return;
   activated_ = true;
-  QPointer<TForm51> self(this);
+  QPointer<PerBeamPlotWindow> self(this);
   QTimer::singleShot(0, this, [self] {
     if (self) self->FormActivate();
   });
 }
 
-void TForm51::FormActivate() {
+void PerBeamPlotWindow::FormActivate() {
   try {
     const Job& job = ShownJob();
     if (job.Is3D()) Link3D().SetPanelVisible("Panel2", true);
@@ -647,7 +647,7 @@ void TForm51::FormActivate() {
   }
 }
 
-void TForm51::resizeEvent(QResizeEvent* event) {
+void PerBeamPlotWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (PaintReady) {
     FormResize();
@@ -655,7 +655,7 @@ void TForm51::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void TForm51::FormResize() {
+void PerBeamPlotWindow::FormResize() {
   if (!PaintReady) return;
   try {
     canvas_.PlotPenWidth = PerBeamPenWidth(scrollBox_->width(), BasePenWidth);
@@ -664,7 +664,7 @@ void TForm51::FormResize() {
   }
 }
 
-void TForm51::Paint(PlotTarget* target, bool printing) {
+void PerBeamPlotWindow::Paint(PlotTarget* target, bool printing) {
   const Job& job = ShownJob();
   Settings& s = *services_.settings;
   canvas_.PrintingPlot = printing;
@@ -696,7 +696,7 @@ void TForm51::Paint(PlotTarget* target, bool printing) {
   canvas_.PrinterCanvas = nullptr;
 }
 
-void TForm51::PaintChain(const Job& job, UserInterface& messages) {
+void PerBeamPlotWindow::PaintChain(const Job& job, UserInterface& messages) {
   if (job.Is3D()) {
     // The 3D window stays open and untouched while the page prints: each
     // window draws on a canvas of its own.
@@ -722,7 +722,7 @@ void TForm51::PaintChain(const Job& job, UserInterface& messages) {
   for (const PlotNotice& n : chain.Notices) page_.Notice(n.TextNo, n.Text);
 }
 
-void TForm51::Paint3D(const Job& job, UserInterface& messages) {
+void PerBeamPlotWindow::Paint3D(const Job& job, UserInterface& messages) {
   page3D_.KindTab = tabSet2_->currentIndex();
   page3D_.KindTabCount = tabSet2_->count();
   page3D_.CaseTab = tabSet1_->currentIndex();
@@ -755,7 +755,7 @@ void TForm51::Paint3D(const Job& job, UserInterface& messages) {
   page3D_.Page2D.Notices.clear();
 }
 
-void TForm51::FormPaint() {
+void PerBeamPlotWindow::FormPaint() {
   if (painting_ || closing_) return;
   painting_ = true;
   try {
@@ -806,12 +806,12 @@ void TForm51::FormPaint() {
   }
 }
 
-void TForm51::PaintOnPrinter(PlotTarget& printer) {
+void PerBeamPlotWindow::PaintOnPrinter(PlotTarget& printer) {
   Paint(&printer, true);
   if (!BaseCaseMode) LoadCaseIndex = CombinationTab;
 }
 
-void TForm51::Warn4466() {
+void PerBeamPlotWindow::Warn4466() {
   if (warned_) return;
   warned_ = true;
   if (Sounds()) services_.ui->Beep();
@@ -821,57 +821,68 @@ void TForm51::Warn4466() {
 
 // ---- Clipboard, printing, closing -------------------------------------------------------------
 
-void TForm51::SpeedButton5Click() {
+void PerBeamPlotWindow::CopyPlotToClipboard() {
   CopyRepaintedPlot(*this, MetafileMode, services_.settings->VectorFormatToClipboard, metafile_);
   if (Sounds()) services_.ui->Beep();
 }
 
-void TForm51::SpeedButton3Click() {
-  CloseAndDelete(Form53);
-  Form53 = new TForm53(*this, this);
-  Form53->show();
+void PerBeamPlotWindow::OpenPrintChoices() {
+  CloseAndDelete(printChoiceDialog);
+  printChoiceDialog = new PrintChoiceDialog(*this, this);
+  printChoiceDialog->show();
 }
 
 // After a print the page is drawn on screen again, the 3D window's tab
 // left as it is.
-void TForm51::PrintingDone(bool) {
+void PerBeamPlotWindow::PrintingDone(bool) {
   FollowTabs3D = false;
   FormPaint();
   FollowTabs3D = true;
 }
 
-Settings& TForm51::PrintSettings() { return *services_.settings; }
-SettingsStore& TForm51::PrintSettingsStore() { return *services_.store; }
-UserInterface& TForm51::PrintMessages() { return *services_.ui; }
-std::function<bool(QPrinter&)> TForm51::PrintDialog() const { return services_.printDialog; }
-int TForm51::PrintHelpTopic() const { return 440; }
+Settings& PerBeamPlotWindow::PrintSettings() {
+  return *services_.settings;
+}
+SettingsStore& PerBeamPlotWindow::PrintSettingsStore() {
+  return *services_.store;
+}
+UserInterface& PerBeamPlotWindow::PrintMessages() {
+  return *services_.ui;
+}
+std::function<bool(QPrinter&)> PerBeamPlotWindow::PrintDialog() const {
+  return services_.printDialog;
+}
+int PerBeamPlotWindow::PrintHelpTopic() const {
+  return 440;
+}
 
-void TForm51::SpeedButton4Click() {
-  if (Form52) delete Form52.data();
-  auto* options = new TForm52(*services_.state, *services_.settings, *services_.store, this, this);
+void PerBeamPlotWindow::OpenDrawingOptions() {
+  if (perBeamPlotOptions) delete perBeamPlotOptions.data();
+  auto* options = new PerBeamPlotOptionsWindow(*services_.state, *services_.settings,
+                                               *services_.store, this, this);
   options->show();
 }
 
-void TForm51::ApplyPlotOptions() {
+void PerBeamPlotWindow::ApplyPlotOptions() {
   canvas_.HatchingOn = services_.settings->HatchingOn;
   canvas_.RainbowColoursOn = services_.settings->RainbowColoursOn;
   FormPaint();
 }
 
-void TForm51::keyReleaseEvent(QKeyEvent* event) {
+void PerBeamPlotWindow::keyReleaseEvent(QKeyEvent* event) {
   if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_P) {
-    SpeedButton3Click();
+    OpenPrintChoices();
     return;
   }
   QWidget::keyReleaseEvent(event);
 }
 
-bool TForm51::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == tabSet1_ && event->type() == QEvent::MouseMove) TabSet1MouseMove();
+bool PerBeamPlotWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabSet1_ && event->type() == QEvent::MouseMove) ShowCaseTabHint();
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm51::BitBtn1Click() {
+void PerBeamPlotWindow::CloseAndRestoreBeamMenu() {
   if (!AppWindowCommandFlags().CombinationBeamMode && services_.setMainItemEnabled) {
     services_.setMainItemEnabled("perStaaf1", true);
     services_.setMainItemEnabled("Combinatiestaaf1", true);
@@ -879,7 +890,7 @@ void TForm51::BitBtn1Click() {
   close();
 }
 
-void TForm51::closeEvent(QCloseEvent* event) {
+void PerBeamPlotWindow::closeEvent(QCloseEvent* event) {
   if (!closing_) {
     closing_ = true;
     try {
@@ -891,8 +902,8 @@ void TForm51::closeEvent(QCloseEvent* event) {
       if (LoadResultWindowLink().IsOpen() && !AppWindowCommandFlags().CombinationBeamMode &&
           !optionsOpen)
         LoadResultWindowLink().Close();
-      if (Form53) Form53->close();
-      if (Form52) Form52->close();
+      if (printChoiceDialog) printChoiceDialog->close();
+      if (perBeamPlotOptions) perBeamPlotOptions->close();
       if (Is3D()) {
         services_.state->Display.ResultPlot3D = false;
         if (Link3D().IsOpen() && !AppWindowCommandFlags().CombinationBeamMode && !ForceChoiceOpen())
@@ -901,7 +912,7 @@ void TForm51::closeEvent(QCloseEvent* event) {
     } catch (...) {
       // Closing goes on whatever failed.
     }
-    if (Form51 == this) Form51 = nullptr;
+    if (perBeamPlot == this) perBeamPlot = nullptr;
   }
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showNormal();
   QWidget::closeEvent(event);
@@ -910,32 +921,32 @@ void TForm51::closeEvent(QCloseEvent* event) {
 // ---- Opening and the menu command ---------------------------------------------------------------
 
 bool PerBeamWindowOpen2D() {
-  return !Form51.isNull();
+  return !perBeamPlot.isNull();
 }
 
 void PerBeamFollowCaseTab(int tab) {
-  if (Form51) Form51->SelectCaseTab(tab);
+  if (perBeamPlot) perBeamPlot->SelectCaseTab(tab);
 }
 
 void PerBeamFollowBaseCases(bool baseCases) {
-  if (!Form51) return;
+  if (!perBeamPlot) return;
   if (baseCases)
-    Form51->CheckBaseCases();
+    perBeamPlot->CheckBaseCases();
   else
-    Form51->CheckCombinations();
+    perBeamPlot->CheckCombinations();
 }
 
-TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services) {
+PerBeamPlotWindow* OpenPerBeamWindow2D(const PerBeamWindowServices& services) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;
-  CloseAndDelete(Form51);
-  auto* window = new TForm51(services);
+  CloseAndDelete(perBeamPlot);
+  auto* window = new PerBeamPlotWindow(services);
   PlaceChildOrShow(services.placeChild, window);
   return window;
 }
 
-TForm51* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, int caseTab,
-                             int kind) {
-  TForm51* w = OpenPerBeamWindow2D(services);
+PerBeamPlotWindow* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, int caseTab,
+                                       int kind) {
+  PerBeamPlotWindow* w = OpenPerBeamWindow2D(services);
   if (w == nullptr) return nullptr;
   w->OpenedByClick = true;
   w->SelectCaseTab(caseTab);
@@ -944,17 +955,17 @@ TForm51* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, in
   for (int i = 0; i < w->TabSet2()->count(); ++i) tabs.push_back(w->TabSet2()->tabText(i).toStdString());
   const int tab = KindTabOf(tabs, static_cast<KindMeaning2D>(kind));
   if (tab >= 0) w->SelectKindTab(tab);
-  w->ComboBox1Change(-1);
+  w->ChooseBeam(-1);
   return w;
 }
 
 bool PerBeamShowPickedBeam2D(int beam) {
-  if (!Form51 || AppWindowCommandFlags().CombinationBeamMode || beam < 0) return false;
-  if (beam < Form51->ComboBox1()->count()) {
-    Form51->ComboBox1()->setCurrentIndex(beam);
-    Form51->ComboBox1Change(beam);
+  if (!perBeamPlot || AppWindowCommandFlags().CombinationBeamMode || beam < 0) return false;
+  if (beam < perBeamPlot->ComboBox1()->count()) {
+    perBeamPlot->ComboBox1()->setCurrentIndex(beam);
+    perBeamPlot->ChooseBeam(beam);
   } else {
-    Form51->SetBeamText(std::to_string(beam + 1));
+    perBeamPlot->SetBeamText(std::to_string(beam + 1));
   }
   return true;
 }
@@ -1019,9 +1030,11 @@ void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, Use
     for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
     PerBeamCommand2D(services);
   });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
-    if (sub != nullptr && Form51 && sub->widget() == Form51.data()) Form51->FormActivate();
-  });
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(),
+                   [](QMdiSubWindow* sub) {
+                     if (sub != nullptr && perBeamPlot && sub->widget() == perBeamPlot.data())
+                       perBeamPlot->FormActivate();
+                   });
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The per-beam plot window (Form51) of a 2D job: the MDI child that shows
+// The per-beam plot window (perBeamPlot) of a 2D job: the MDI child that shows
 // one beam of the calculated frame for one base load case or combination,
 // page by page (the kind tabs), and copies or prints it. It chooses beam,
 // case and page and hands its canvas to ComputeBeam2D; the drawing is the
@@ -47,7 +47,7 @@ struct CombinationBeamPage3D;
 class WindowHost;
 class PlotTarget;
 class SettingsStore;
-class TForm53;
+class PrintChoiceDialog;
 class UserInterface;
 class View3DLink;
 struct Job;
@@ -76,16 +76,16 @@ struct PerBeamWindowServices : PlotWindowServices {
   PerBeamGeometryWindow geometry;
   // The 3D window of a 3D job; View3D() when null.
   View3DLink* view3D = nullptr;
-  // The 3D force-choice window (Form108) is open; closed when empty.
+  // The 3D force-choice window (forceChoice3D) is open; closed when empty.
   std::function<bool()> forceChoiceOpen;
 };
 
-class TForm51 : public QWidget, public PlotPictureSource, public PrintChoiceOwner {
+class PerBeamPlotWindow : public QWidget, public PlotPictureSource, public PrintChoiceOwner {
   Q_OBJECT
 
  public:
-  explicit TForm51(PerBeamWindowServices services, QWidget* parent = nullptr);
-  ~TForm51() override;
+  explicit PerBeamPlotWindow(PerBeamWindowServices services, QWidget* parent = nullptr);
+  ~PerBeamPlotWindow() override;
 
   // ---- Window fields ----------------------------------------------------------------
   bool PaintReady = false;
@@ -108,19 +108,19 @@ class TForm51 : public QWidget, public PlotPictureSource, public PrintChoiceOwne
   void FormActivate();
   void FormPaint() override;
   void FormResize();
-  void ComboBox1Change(int item = -1);
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void TabSet1Click();
-  void ComboBox2Change(int item);
-  void TabSet1MouseMove();
-  void TabSet2Click();
-  void SpeedButton5Click();  // clipboard
-  void SpeedButton3Click();  // print choices
-  void SpeedButton4Click();  // drawing options
+  void ChooseBeam(int item = -1);
+  void ShowBaseCases();
+  void ShowCombinations();
+  void ShowChosenCase();
+  void ChooseCaseFromList(int item);
+  void ShowCaseTabHint();
+  void ShowChosenKindPage();
+  void CopyPlotToClipboard();  // clipboard
+  void OpenPrintChoices();     // print choices
+  void OpenDrawingOptions();   // drawing options
   // Hatching and rainbow colours as the settings now hold them, and a paint.
   void ApplyPlotOptions();
-  void BitBtn1Click();       // close
+  void CloseAndRestoreBeamMenu();  // close
 
   // ---- Set from code, as the user does --------------------------------------------------
   bool SelectCaseTab(int index);
@@ -166,7 +166,7 @@ class TForm51 : public QWidget, public PlotPictureSource, public PrintChoiceOwne
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
   QScrollArea* ScrollBox1() const { return scrollBox_; }
-  QPointer<TForm53> Form53;
+  QPointer<PrintChoiceDialog> printChoiceDialog;
   int PaintCount() const override { return paintCount_; }
   const PerBeamWindowServices& Services() const { return services_; }
 
@@ -230,7 +230,7 @@ class TForm51 : public QWidget, public PlotPictureSource, public PrintChoiceOwne
 };
 
 // The window, null while it is closed.
-extern QPointer<TForm51> Form51;
+extern QPointer<PerBeamPlotWindow> perBeamPlot;
 
 // The load and result window's view of it: open, its case tab chosen
 // there, its base cases or combinations chosen there (nothing while closed).
@@ -239,14 +239,14 @@ void PerBeamFollowCaseTab(int tab);
 void PerBeamFollowBaseCases(bool baseCases);
 
 // Closes an open window and opens a new one.
-TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services);
+PerBeamPlotWindow* OpenPerBeamWindow2D(const PerBeamWindowServices& services);
 
 // A click on beam `beam` (0-based) of the whole-frame result plots: a new
 // window on that beam and case tab, showing the kind of diagram `kind`
 // (KindMeaning2D of plotwindow2d/result_beam_pick_2d.h; a kind the window
 // has no tab for leaves the tab as created).
-TForm51* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, int caseTab,
-                             int kind);
+PerBeamPlotWindow* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, int caseTab,
+                                       int kind);
 // A click on beam `beam` (0-based) while the window is open outside the
 // combination-beam mode: the window shows that beam. False when it did not.
 bool PerBeamShowPickedBeam2D(int beam);

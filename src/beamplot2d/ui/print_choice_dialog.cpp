@@ -34,8 +34,10 @@ class WholePagePrinterTarget : public PrinterPlotTarget {
 };
 }  // namespace
 
-TForm53::TForm53(PrintChoiceOwner& owner, QWidget* parent)
-    : QDialog(parent), owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+PrintChoiceDialog::PrintChoiceDialog(PrintChoiceOwner& owner, QWidget* parent)
+    : QDialog(parent),
+      owner_(owner),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName("Form53");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(1372));
@@ -75,16 +77,16 @@ TForm53::TForm53(PrintChoiceOwner& owner, QWidget* parent)
   buttons->addWidget(help);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { PrintChosenPlots(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelAndClose(); });
   connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(owner_.PrintHelpTopic()); });
   single_->setChecked(true);
 }
 
 // The owner's pointer to it clears itself; the owner may be going already.
-TForm53::~TForm53() = default;
+PrintChoiceDialog::~PrintChoiceDialog() = default;
 
-void TForm53::showEvent(QShowEvent* event) {
+void PrintChoiceDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!activated_) {
     activated_ = true;
@@ -92,7 +94,7 @@ void TForm53::showEvent(QShowEvent* event) {
   }
 }
 
-void TForm53::FormActivate() {
+void PrintChoiceDialog::FormActivate() {
   // A combination beam prints as one plot.
   group1_->setVisible(!AppWindowCommandFlags().CombinationBeamMode);
   Settings& s = owner_.PrintSettings();
@@ -104,11 +106,11 @@ void TForm53::FormActivate() {
   portrait_->setChecked(!landscape);
 }
 
-bool TForm53::PrintJob(int beam) {
+bool PrintChoiceDialog::PrintJob(int beam) {
   return PrintPages(beam, beam, nullptr);
 }
 
-bool TForm53::PrintPages(int first, int last, UserInterface* ui) {
+bool PrintChoiceDialog::PrintPages(int first, int last, UserInterface* ui) {
   Settings& s = owner_.PrintSettings();
   s.PrintHeaderText = owner_.PrintedJob().Is2D() ? Text(9) : Text(564);
   printer_->setDocName(QString::fromStdString(s.PrintHeaderText));
@@ -125,7 +127,7 @@ bool TForm53::PrintPages(int first, int last, UserInterface* ui) {
   return printer_->printerState() != QPrinter::Error;
 }
 
-void TForm53::BitBtn1Click() {
+void PrintChoiceDialog::PrintChosenPlots() {
   UserInterface& ui = owner_.PrintMessages();
   const auto dialog = owner_.PrintDialog();
   const bool ok = dialog ? dialog(*printer_)
@@ -168,7 +170,7 @@ void TForm53::BitBtn1Click() {
   close();
 }
 
-void TForm53::BitBtn3Click() {
+void PrintChoiceDialog::CancelAndClose() {
   close();
 }
 

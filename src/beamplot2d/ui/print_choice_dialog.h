@@ -1,4 +1,4 @@
-// The print choices of the per-beam and the envelope window (Form53): the shown beam or
+// The print choices of the per-beam and the envelope window (printChoiceDialog): the shown beam or
 // every beam, one print job per beam (one document of a page per beam when
 // printed to a file), in portrait or landscape. OK shows the
 // printer dialog and prints by painting the window onto the printer; the
@@ -19,17 +19,17 @@ namespace quorv {
 class PrintChoiceOwner;
 class UserInterface;
 
-class TForm53 : public QDialog {
+class PrintChoiceDialog : public QDialog {
   Q_OBJECT
 
  public:
   // Owned by `parent`, the owner's widget.
-  TForm53(PrintChoiceOwner& owner, QWidget* parent);
-  ~TForm53() override;
+  PrintChoiceDialog(PrintChoiceOwner& owner, QWidget* parent);
+  ~PrintChoiceDialog() override;
 
   void FormActivate();
-  void BitBtn1Click();  // OK
-  void BitBtn3Click();  // Cancel
+  void PrintChosenPlots();  // OK
+  void CancelAndClose();    // Cancel
 
   QRadioButton* RadioButton1() const { return single_; }
   QRadioButton* RadioButton2() const { return all_; }

@@ -39,7 +39,7 @@ QLabel* EnvelopeCountLabel(std::int32_t count, QWidget* parent, const char* name
 
 // ---- The case choice -------------------------------------------------------------------
 
-TForm76::TForm76(TForm75& owner) : QDialog(&owner), owner_(owner) {
+EnvelopeChoiceDialog::EnvelopeChoiceDialog(EnvelopeWindow& owner) : QDialog(&owner), owner_(owner) {
   setObjectName("Form76");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -100,14 +100,14 @@ TForm76::TForm76(TForm75& owner) : QDialog(&owner), owner_(owner) {
   buttons->addWidget(cancel);
   buttons->addWidget(help);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { AcceptCaseRange(); });
   connect(cancel, &QPushButton::clicked, this, [this] { close(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(480); });
-  connect(base_, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
-  connect(combinations_, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+  connect(base_, &QRadioButton::clicked, this, [this] { ChooseBaseCases(); });
+  connect(combinations_, &QRadioButton::clicked, this, [this] { ChooseCombinations(); });
 
   base_->setChecked(true);
-  RadioButton3Click();
+  ChooseBaseCases();
   // Combinations are refused while tension-only beams break superposition
   // (the check tells why).
   const EnvelopeWindowServices& s = owner.Services();
@@ -117,19 +117,19 @@ TForm76::TForm76(TForm75& owner) : QDialog(&owner), owner_(owner) {
   combinations_->setEnabled(combinationsPossible);
 }
 
-void TForm76::RadioButton3Click() {
+void EnvelopeChoiceDialog::ChooseBaseCases() {
   if (!base_->isChecked()) return;
   label2_->setText(T(1415));
   edit2_->setText(Q(EnvelopeDefaultRange(owner_.ShownJob(), false)));
 }
 
-void TForm76::RadioButton1Click() {
+void EnvelopeChoiceDialog::ChooseCombinations() {
   if (!combinations_->isChecked()) return;
   label2_->setText(T(1416));
   edit2_->setText(Q(EnvelopeDefaultRange(owner_.ShownJob(), true)));
 }
 
-bool TForm76::BitBtn1Click() {
+bool EnvelopeChoiceDialog::AcceptCaseRange() {
   const bool combinations = !base_->isChecked();
   UserInterface& ui = *owner_.Services().ui;
   const EnvelopeRangeVerdict verdict = AcceptEnvelopeRange(
@@ -150,7 +150,7 @@ bool TForm76::BitBtn1Click() {
 
 // A child of the document area beside the envelope window (which closes it
 // with itself), with a dialog's fixed border.
-TFontOmhullenden::TFontOmhullenden(TForm75& owner) : QWidget(nullptr), owner_(owner) {
+TFontOmhullenden::TFontOmhullenden(EnvelopeWindow& owner) : QWidget(nullptr), owner_(owner) {
   setObjectName("FontOmhullenden");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(1283));
@@ -172,20 +172,20 @@ TFontOmhullenden::TFontOmhullenden(TForm75& owner) : QWidget(nullptr), owner_(ow
   layout->addWidget(font);
   layout->addWidget(checkBox10_);
   layout->addLayout(buttons);
-  connect(checkBox10_, &QCheckBox::clicked, this, [this] { CheckBox10Click(); });
-  connect(font, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(apply, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(checkBox10_, &QCheckBox::clicked, this, [this] { SetFixedFontSize(); });
+  connect(font, &QPushButton::clicked, this, [this] { ChoosePlotFont(); });
+  connect(apply, &QPushButton::clicked, this, [this] { RedrawEnvelopes(); });
   connect(close, &QPushButton::clicked, this, [this] { CloseWindowFrame(this); });
   setFixedSize(sizeHint().expandedTo(QSize(190, 102)));
 }
 
-void TFontOmhullenden::CheckBox10Click() {
+void TFontOmhullenden::SetFixedFontSize() {
   Settings& s = *owner_.Services().settings;
   s.PlotFontFixed = checkBox10_->isChecked();
   WriteFontSettings(*owner_.Services().store, s);
 }
 
-void TFontOmhullenden::BitBtn4Click() {
+void TFontOmhullenden::ChoosePlotFont() {
   Settings& s = *owner_.Services().settings;
   std::string name = s.PlotFontName.empty() ? "Arial" : s.PlotFontName;
   int size = s.PlotFontSize;
@@ -211,8 +211,8 @@ void TFontOmhullenden::BitBtn4Click() {
   WriteFontSettings(*owner_.Services().store, s);
 }
 
-void TFontOmhullenden::BitBtn2Click() {
-  if (Form75) Form75->FormPaint();
+void TFontOmhullenden::RedrawEnvelopes() {
+  if (envelopeWindow) envelopeWindow->FormPaint();
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The two small dialogs of the envelope window: the case choice (Form76,
+// The two small dialogs of the envelope window: the case choice (envelopeChoiceDialog,
 // "Possibilities of choice for the plotting of the envelopes"), which reads
 // a range of base load cases or combinations into the window's list, and
 // the font options, which fix the plot font or let it follow the window's
@@ -15,18 +15,18 @@ class QRadioButton;
 
 namespace quorv {
 
-class TForm75;
+class EnvelopeWindow;
 
-class TForm76 : public QDialog {
+class EnvelopeChoiceDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm76(TForm75& owner);
+  explicit EnvelopeChoiceDialog(EnvelopeWindow& owner);
 
-  void RadioButton3Click();  // base load cases
-  void RadioButton1Click();  // combinations
+  void ChooseBaseCases();     // base load cases
+  void ChooseCombinations();  // combinations
   // OK: true when the range was taken (the dialog closes).
-  bool BitBtn1Click();
+  bool AcceptCaseRange();
 
   QRadioButton* RadioButton3() const { return base_; }
   QRadioButton* RadioButton1() const { return combinations_; }
@@ -36,7 +36,7 @@ class TForm76 : public QDialog {
   QLabel* Label7() const { return label7_; }
 
  private:
-  TForm75& owner_;
+  EnvelopeWindow& owner_;
   QRadioButton* base_ = nullptr;
   QRadioButton* combinations_ = nullptr;
   QLineEdit* edit2_ = nullptr;
@@ -49,15 +49,15 @@ class TFontOmhullenden : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TFontOmhullenden(TForm75& owner);
+  explicit TFontOmhullenden(EnvelopeWindow& owner);
 
-  void CheckBox10Click();
-  void BitBtn4Click();  // the font dialog
-  void BitBtn2Click();  // Apply
+  void SetFixedFontSize();
+  void ChoosePlotFont();   // the font dialog
+  void RedrawEnvelopes();  // Apply
   QCheckBox* CheckBox10() const { return checkBox10_; }
 
  private:
-  TForm75& owner_;
+  EnvelopeWindow& owner_;
   QCheckBox* checkBox10_ = nullptr;
 };
 

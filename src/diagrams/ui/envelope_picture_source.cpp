@@ -16,7 +16,7 @@ namespace quorv {
 
 namespace {
 
-class EnvelopePictureSource : public KeptPictureSource<TForm75> {
+class EnvelopePictureSource : public KeptPictureSource<EnvelopeWindow> {
  public:
   using KeptPictureSource::KeptPictureSource;
 
@@ -25,7 +25,7 @@ class EnvelopePictureSource : public KeptPictureSource<TForm75> {
   }
 
  protected:
-  TForm75* Open() override {
+  EnvelopeWindow* Open() override {
     // The user's 3D window keeps its view.
     auto services = OffScreenServices<EnvelopeWindowServices>(job_, state_, ui_);
     services.view3D = &closed3D_;

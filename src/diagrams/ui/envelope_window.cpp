@@ -51,7 +51,7 @@
 
 namespace quorv {
 
-QPointer<TForm75> Form75;
+QPointer<EnvelopeWindow> envelopeWindow;
 
 namespace {
 
@@ -82,7 +82,7 @@ void EnvelopeCloseStep(F&& step) {
 
 }  // namespace
 
-TForm75::TForm75(EnvelopeWindowServices services, QWidget* parent)
+EnvelopeWindow::EnvelopeWindow(EnvelopeWindowServices services, QWidget* parent)
     : QWidget(parent),
       services_(CompletedEnvelopeServices(std::move(services))),
       checks_(std::make_unique<DesignPointChecks2D>()),
@@ -90,7 +90,7 @@ TForm75::TForm75(EnvelopeWindowServices services, QWidget* parent)
       page3D_(canvas_, mapping_, *services_.state, *services_.settings) {
   setObjectName("Form75");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form75 = this;
+  envelopeWindow = this;
   eval2D_.Checks = checks_.get();
   eval3D_.Drawing = &page3D_;
   const Job& job = ShownJob();
@@ -127,7 +127,7 @@ TForm75::TForm75(EnvelopeWindowServices services, QWidget* parent)
   resize(659, 547 + (menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0));
 }
 
-TForm75::~TForm75() {
+EnvelopeWindow::~EnvelopeWindow() {
   // The font options stand beside the window in the document area and
   // reach it: they go with it whatever road it is deleted by.
   if (FontOmhullenden) {
@@ -135,31 +135,33 @@ TForm75::~TForm75() {
     delete FontOmhullenden.data();
   }
   closed_ = true;
-  if (Form75 == this) Form75 = nullptr;
+  if (envelopeWindow == this) envelopeWindow = nullptr;
   SilenceChildren(*this);
 }
 
-const Job& TForm75::ShownJob() const {
+const Job& EnvelopeWindow::ShownJob() const {
   const Results& r = services_.state->results;
   return r.CalculatedJob ? *r.CalculatedJob : *services_.job;
 }
 
-bool TForm75::Sounds() const { return services_.settings->SoundOnWarnings; }
+bool EnvelopeWindow::Sounds() const {
+  return services_.settings->SoundOnWarnings;
+}
 
-View3DLink& TForm75::Link3D() const {
+View3DLink& EnvelopeWindow::Link3D() const {
   return services_.view3D != nullptr ? *services_.view3D : View3D();
 }
 
-void TForm75::BuildControls() {
+void EnvelopeWindow::BuildControls() {
   const Job& job = ShownJob();
   setWindowTitle(T(1836));
   setToolTip(T(1836));
   PlotTopBar bar(*this);
   menuBar_ = bar.MenuBar;
   connect(bar.AddMenuItem("NaarKlembord1", 1839, 1840), &QAction::triggered, this,
-          [this] { SpeedButton5Click(); });
+          [this] { CopyPlotToClipboard(); });
   connect(bar.AddMenuItem("NaarPrinter1", 1841, 1842), &QAction::triggered, this,
-          [this] { SpeedButton3Click(); });
+          [this] { OpenPrintChoices(); });
   label4_ = bar.BeamLabel;
   comboBox1_ = bar.BeamBox;
   QWidget* top = bar.Row;
@@ -219,20 +221,20 @@ void TForm75::BuildControls() {
   outer->addLayout(bottom);
 
   connect(comboBox1_, qOverload<int>(&QComboBox::activated), this,
-          [this](int item) { ComboBox1Change(item); });
-  connect(comboBox1_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ComboBox1Change(-1); });
-  connect(tabSet2_, &QTabBar::currentChanged, this, [this](int) { TabSet2Click(); });
-  connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(copy, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-  connect(print, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-  connect(font, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-  connect(bar.Close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+          [this](int item) { ChooseBeam(item); });
+  connect(comboBox1_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ChooseBeam(-1); });
+  connect(tabSet2_, &QTabBar::currentChanged, this, [this](int) { ShowChosenDiagramTab(); });
+  connect(button1, &QPushButton::clicked, this, [this] { OpenCaseChoice(); });
+  connect(copy, &QToolButton::clicked, this, [this] { CopyPlotToClipboard(); });
+  connect(print, &QToolButton::clicked, this, [this] { OpenPrintChoices(); });
+  connect(font, &QToolButton::clicked, this, [this] { OpenFontOptions(); });
+  connect(bar.Close, &QPushButton::clicked, this, [this] { CloseWithCaseChoice(); });
   connect(bar.Help, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
 }
 
 // ---- Painting -----------------------------------------------------------------------------
 
-void TForm75::Paint3D(const Job& job, UserInterface& messages) {
+void EnvelopeWindow::Paint3D(const Job& job, UserInterface& messages) {
   Results& results = services_.state->results;
   page3D_.KindTab = Envelope.SelectedTab;
   page3D_.KindTabCount = tabSet2_->count();
@@ -265,7 +267,7 @@ void TForm75::Paint3D(const Job& job, UserInterface& messages) {
   page3D_.Page2D.Notices.clear();
 }
 
-void TForm75::Paint(PlotTarget* target, bool printing) {
+void EnvelopeWindow::Paint(PlotTarget* target, bool printing) {
   const Job& job = ShownJob();
   canvas_.PrintingPlot = printing;
   canvas_.MetafileMode = false;
@@ -287,7 +289,7 @@ void TForm75::Paint(PlotTarget* target, bool printing) {
   canvas_.ImageMain = nullptr;
 }
 
-void TForm75::FormPaint() {
+void EnvelopeWindow::FormPaint() {
   if (painting_ || closed_) return;
   painting_ = true;
   // The canvas paints for the envelope window only while this paint runs,
@@ -331,7 +333,7 @@ void TForm75::FormPaint() {
   }
 }
 
-void TForm75::ShowNotices() {
+void EnvelopeWindow::ShowNotices() {
   const std::vector<PlotNotice> notices = std::move(page2D_.Page.Notices);
   page2D_.Page.Notices.clear();
   for (const PlotNotice& n : notices)
@@ -339,7 +341,7 @@ void TForm75::ShowNotices() {
                        n.Text);
 }
 
-void TForm75::PaintOnPrinter(PlotTarget& printer) {
+void EnvelopeWindow::PaintOnPrinter(PlotTarget& printer) {
   const bool before = canvas_.EnvelopeWindowPainting;
   canvas_.EnvelopeWindowPainting = true;
   try {
@@ -352,7 +354,7 @@ void TForm75::PaintOnPrinter(PlotTarget& printer) {
 }
 
 // One beam printed: the screen keeps its page. All beams: beam 1 again.
-void TForm75::PrintingDone(bool allBeams) {
+void EnvelopeWindow::PrintingDone(bool allBeams) {
   if (!allBeams) return;
   ShownBeamNo = 1;
   comboBox1_->setEditText(Q(FormatInt(ShownBeamNo, 3)));
@@ -361,7 +363,7 @@ void TForm75::PrintingDone(bool allBeams) {
 
 // ---- The controls ------------------------------------------------------------------------
 
-void TForm75::ComboBox1Change(int item) {
+void EnvelopeWindow::ChooseBeam(int item) {
   const Job& job = ShownJob();
   if (item < 0 || item >= comboBox1_->count()) item = -1;
   if (item >= 0 && comboBox1_->itemText(item) != comboBox1_->currentText()) item = -1;
@@ -378,11 +380,15 @@ void TForm75::ComboBox1Change(int item) {
   FormPaint();
 }
 
-void TForm75::TabSet2Click() { FormPaint(); }
+void EnvelopeWindow::ShowChosenDiagramTab() {
+  FormPaint();
+}
 
-void TForm75::SetLabel1(int textNo) { label1_->setText(T(textNo)); }
+void EnvelopeWindow::SetLabel1(int textNo) {
+  label1_->setText(T(textNo));
+}
 
-void TForm75::HandOver(const EnvelopeHandOver& handOver, int kindTab) {
+void EnvelopeWindow::HandOver(const EnvelopeHandOver& handOver, int kindTab) {
   SetLabel1(ApplyEnvelopeHandOver(handOver, Envelope));
   if (kindTab >= 0 && kindTab < tabSet2_->count()) {
     const bool old = tabSet2_->blockSignals(true);
@@ -392,54 +398,54 @@ void TForm75::HandOver(const EnvelopeHandOver& handOver, int kindTab) {
   ShowBeam(handOver.Beam);
 }
 
-void TForm75::ShowBeam(std::int32_t beam) {
+void EnvelopeWindow::ShowBeam(std::int32_t beam) {
   const std::int32_t count = ShownJob().BeamCount;
   const std::int32_t b = std::clamp(beam, 1, std::max(count, 1));
   const bool old = comboBox1_->blockSignals(true);
   comboBox1_->setCurrentIndex(b - 1 < comboBox1_->count() ? b - 1 : -1);
   comboBox1_->setEditText(Q(FormatInt(b, 3)));
   comboBox1_->blockSignals(old);
-  ComboBox1Change(b - 1 < comboBox1_->count() ? b - 1 : -1);
+  ChooseBeam(b - 1 < comboBox1_->count() ? b - 1 : -1);
 }
 
-void TForm75::SpeedButton5Click() {
+void EnvelopeWindow::CopyPlotToClipboard() {
   CopyRepaintedPlot(*this, MetafileMode, services_.settings->VectorFormatToClipboard, metafile_);
   if (Sounds()) services_.ui->Beep();
 }
 
-void TForm75::SpeedButton3Click() {
-  CloseAndDelete(Form53);
+void EnvelopeWindow::OpenPrintChoices() {
+  CloseAndDelete(printChoiceDialog);
   if (!services_.openPrintChoices) return;
-  Form53 = services_.openPrintChoices(*this, this);
-  if (Form53) Form53->show();
+  printChoiceDialog = services_.openPrintChoices(*this, this);
+  if (printChoiceDialog) printChoiceDialog->show();
 }
 
-void TForm75::SpeedButton4Click() {
+void EnvelopeWindow::OpenFontOptions() {
   if (FontOmhullenden) return;
   FontOmhullenden = new TFontOmhullenden(*this);
   PlaceChildOrShow(services_.placeChild, FontOmhullenden);
 }
 
-void TForm75::Button1Click() {
-  CloseAndDelete(Form76);
-  Form76 = new TForm76(*this);
-  Form76->show();
+void EnvelopeWindow::OpenCaseChoice() {
+  CloseAndDelete(envelopeChoiceDialog);
+  envelopeChoiceDialog = new EnvelopeChoiceDialog(*this);
+  envelopeChoiceDialog->show();
 }
 
-void TForm75::BitBtn1Click() {
-  if (Form76) Form76->close();
+void EnvelopeWindow::CloseWithCaseChoice() {
+  if (envelopeChoiceDialog) envelopeChoiceDialog->close();
   CloseWindowFrame(this);
 }
 
-void TForm75::keyReleaseEvent(QKeyEvent* event) {
+void EnvelopeWindow::keyReleaseEvent(QKeyEvent* event) {
   if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_P) {
-    SpeedButton3Click();
+    OpenPrintChoices();
     return;
   }
   QWidget::keyReleaseEvent(event);
 }
 
-void TForm75::resizeEvent(QResizeEvent* event) {
+void EnvelopeWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   try {
     // A window that has painted follows every resize, also the one its
@@ -452,7 +458,7 @@ void TForm75::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void TForm75::FormClose() {
+void EnvelopeWindow::FormClose() {
   if (closed_) return;
   closed_ = true;
   const Job& job = ShownJob();
@@ -471,16 +477,16 @@ void TForm75::FormClose() {
     if (Link3D().IsOpen()) Link3D().Close();
   });
   EnvelopeCloseStep([&] {
-    if (Form76) Form76->close();
+    if (envelopeChoiceDialog) envelopeChoiceDialog->close();
   });
   EnvelopeCloseStep([&] {
-    if (Form53) Form53->close();
+    if (printChoiceDialog) printChoiceDialog->close();
   });
   EnvelopeCloseStep([&] { CloseChildNow(FontOmhullenden.data()); });
-  if (Form75 == this) Form75 = nullptr;
+  if (envelopeWindow == this) envelopeWindow = nullptr;
 }
 
-void TForm75::closeEvent(QCloseEvent* event) {
+void EnvelopeWindow::closeEvent(QCloseEvent* event) {
   FormClose();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showNormal();
   QWidget::closeEvent(event);
@@ -488,10 +494,10 @@ void TForm75::closeEvent(QCloseEvent* event) {
 
 // ---- Opening ----------------------------------------------------------------------------------
 
-TForm75* OpenEnvelopeWindow(const EnvelopeWindowServices& services) {
+EnvelopeWindow* OpenEnvelopeWindow(const EnvelopeWindowServices& services) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;
-  CloseAndDelete(Form75);
-  auto* window = new TForm75(services);
+  CloseAndDelete(envelopeWindow);
+  auto* window = new EnvelopeWindow(services);
   PlaceChildOrShow(services.placeChild, window);
   window->FormPaint();
   return window;
@@ -504,7 +510,7 @@ class ProgramEnvelopeLink : public EnvelopeWindowLink {
  public:
   explicit ProgramEnvelopeLink(EnvelopeWindowServices services) : services_(std::move(services)) {}
   void OpenOnBeam(const EnvelopePick2D& pick, UserInterface&) override {
-    TForm75* w = Form75 ? Form75.data() : OpenEnvelopeWindow(services_);
+    EnvelopeWindow* w = envelopeWindow ? envelopeWindow.data() : OpenEnvelopeWindow(services_);
     if (w == nullptr) return;
     EnvelopeHandOver handOver;
     handOver.Beam = pick.Beam;
@@ -516,18 +522,19 @@ class ProgramEnvelopeLink : public EnvelopeWindowLink {
       tabs.push_back(w->TabSet2()->tabText(i).toStdString());
     w->HandOver(handOver, KindTabOf(tabs, pick.Kind));
   }
-  bool IsOpen() const override { return !Form75.isNull(); }
+  bool IsOpen() const override { return !envelopeWindow.isNull(); }
   void ShowBeam(int beam) override {
-    if (Form75) Form75->ShowBeam(beam + 1);
+    if (envelopeWindow) envelopeWindow->ShowBeam(beam + 1);
   }
   void BeamChange() override {
-    if (Form75) Form75->ComboBox1Change(Form75->ComboBox1()->currentIndex());
+    if (envelopeWindow) envelopeWindow->ChooseBeam(envelopeWindow->ComboBox1()->currentIndex());
   }
   void Close() override {
-    if (Form75) CloseChildNow(Form75.data());
+    if (envelopeWindow) CloseChildNow(envelopeWindow.data());
   }
   void SelectKindTab(int tab) override {
-    if (Form75 && tab >= 0 && tab < Form75->TabSet2()->count()) Form75->TabSet2()->setCurrentIndex(tab);
+    if (envelopeWindow && tab >= 0 && tab < envelopeWindow->TabSet2()->count())
+      envelopeWindow->TabSet2()->setCurrentIndex(tab);
   }
 
  private:
@@ -563,9 +570,10 @@ void InstallEnvelopeWindow(WindowHost& main, Job& job, ProgramState& state, User
   services.openPrintChoices = std::move(openPrintChoices);
   InstallProgramEnvelopeLink(services);
   main.RegisterWindowCommand(
-      "TForm75", [services] { OpenEnvelopeWindow(services); }, [] { return !Form75.isNull(); },
+      "TForm75", [services] { OpenEnvelopeWindow(services); },
+      [] { return !envelopeWindow.isNull(); },
       [] {
-        if (Form75) CloseChildNow(Form75.data());
+        if (envelopeWindow) CloseChildNow(envelopeWindow.data());
       });
 }
 

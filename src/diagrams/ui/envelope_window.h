@@ -1,9 +1,9 @@
-// The envelope window (Form75, "Plot envelopes"): the MDI child that shows,
+// The envelope window (envelopeWindow, "Plot envelopes"): the MDI child that shows,
 // for one beam at a time, the envelope pages over a list of base load cases
-// or combinations, chosen in its case choice (Form76). The beam is chosen in
+// or combinations, chosen in its case choice (envelopeChoiceDialog). The beam is chosen in
 // the beam box or handed over by a click in another window; the page on the
 // tabs under the plot. The page is copied to the clipboard, printed through
-// the print choices (Form53) and drawn in the font its options (the font
+// the print choices (printChoiceDialog) and drawn in the font its options (the font
 // options window) set. Every paint computes the envelopes afresh; the
 // window keeps only its choices (EnvelopeWindowState).
 #pragma once
@@ -39,7 +39,7 @@ class DesignPointChecks2D;
 class PlotTarget;
 class SettingsStore;
 class TFontOmhullenden;
-class TForm76;
+class EnvelopeChoiceDialog;
 class UserInterface;
 class View3DLink;
 struct ProgramState;
@@ -50,7 +50,7 @@ struct EnvelopeWindowServices : PlotWindowServices {
   std::function<void()> allChildrenNormal;
   // The main window's "Envelopes per beam" item.
   std::function<void(std::string_view, bool)> setMainItemEnabled;
-  // The print choices of the window (the shell makes Form53).
+  // The print choices of the window (the shell makes printChoiceDialog).
   std::function<QDialog*(PrintChoiceOwner&, QWidget* parent)> openPrintChoices;
   // The 3D window of a 3D job; View3D() when null.
   View3DLink* view3D = nullptr;
@@ -60,12 +60,12 @@ struct EnvelopeWindowServices : PlotWindowServices {
   std::function<bool(std::string& name, int& size)> fontDialog;
 };
 
-class TForm75 : public QWidget, public PlotPictureSource, public PrintChoiceOwner {
+class EnvelopeWindow : public QWidget, public PlotPictureSource, public PrintChoiceOwner {
   Q_OBJECT
 
  public:
-  explicit TForm75(EnvelopeWindowServices services, QWidget* parent = nullptr);
-  ~TForm75() override;
+  explicit EnvelopeWindow(EnvelopeWindowServices services, QWidget* parent = nullptr);
+  ~EnvelopeWindow() override;
 
   // ---- Window fields ----------------------------------------------------------------
   EnvelopeWindowState Envelope;
@@ -76,13 +76,13 @@ class TForm75 : public QWidget, public PlotPictureSource, public PrintChoiceOwne
 
   // ---- Handlers -----------------------------------------------------------------------
   void FormPaint() override;
-  void ComboBox1Change(int item = -1);
-  void TabSet2Click();
-  void SpeedButton5Click();  // clipboard
-  void SpeedButton3Click();  // print choices
-  void SpeedButton4Click();  // font options
-  void Button1Click();       // case choice
-  void BitBtn1Click();       // close
+  void ChooseBeam(int item = -1);
+  void ShowChosenDiagramTab();
+  void CopyPlotToClipboard();  // clipboard
+  void OpenPrintChoices();     // print choices
+  void OpenFontOptions();      // font options
+  void OpenCaseChoice();       // case choice
+  void CloseWithCaseChoice();  // close
 
   // ---- What other windows do with it ---------------------------------------------
   // The beam, the list, its kind and text, the case label and the kind tab
@@ -118,8 +118,8 @@ class TForm75 : public QWidget, public PlotPictureSource, public PrintChoiceOwne
   QLabel* Label1() const { return label1_; }
   QScrollArea* ScrollBox1() const { return scrollBox_; }
   const EnvelopeWindowServices& Services() const { return services_; }
-  QPointer<TForm76> Form76;
-  QPointer<QDialog> Form53;
+  QPointer<EnvelopeChoiceDialog> envelopeChoiceDialog;
+  QPointer<QDialog> printChoiceDialog;
   QPointer<TFontOmhullenden> FontOmhullenden;
 
  protected:
@@ -162,10 +162,10 @@ class TForm75 : public QWidget, public PlotPictureSource, public PrintChoiceOwne
 };
 
 // The open envelope window; null while it is closed.
-extern QPointer<TForm75> Form75;
+extern QPointer<EnvelopeWindow> envelopeWindow;
 
 // Opens the window (an open one is closed first) placed by the services.
-TForm75* OpenEnvelopeWindow(const EnvelopeWindowServices& services);
+EnvelopeWindow* OpenEnvelopeWindow(const EnvelopeWindowServices& services);
 
 // The window as the program's other windows reach it (the click of the load
 // and result window, the geometry window's beam choice, the 3D window).

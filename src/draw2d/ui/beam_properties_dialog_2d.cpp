@@ -220,13 +220,13 @@ void BeamPropertiesDialog::BuildControls() {
   buttons->addWidget(BitBtn3);
   layout->addLayout(buttons);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &BeamPropertiesDialog::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &BeamPropertiesDialog::AcceptBeamProperties);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties2D); });
-  connect(BitBtn4, &QPushButton::clicked, this, &BeamPropertiesDialog::BitBtn4Click);
-  connect(CheckBox2, &QCheckBox::clicked, this, &BeamPropertiesDialog::CheckBox2Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &BeamPropertiesDialog::CopyToBeamRange);
+  connect(CheckBox2, &QCheckBox::clicked, this, &BeamPropertiesDialog::SetPrismatic);
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
-          &BeamPropertiesDialog::TabbedNotebook1Click);
+          &BeamPropertiesDialog::ShowChosenPage);
 }
 
 void BeamPropertiesDialog::ShowValues(const BeamDialogValues2D& v) {
@@ -291,14 +291,14 @@ void BeamPropertiesDialog::ApplyPrismatic(bool prismatic) {
   Panel1->setVisible(Static() && !prismatic);
 }
 
-void BeamPropertiesDialog::CheckBox2Click() {
+void BeamPropertiesDialog::SetPrismatic() {
   const bool prismatic = CheckBox2->isChecked();
   if (!prismatic && FieldValue(Edit1) == 0.0) Edit1->setText(Q(FormatFixed(1.0, 7, 3)));
   ApplyPrismatic(prismatic);
   TabbedNotebook1->setCurrentIndex(0);
 }
 
-void BeamPropertiesDialog::TabbedNotebook1Click(int page) {
+void BeamPropertiesDialog::ShowChosenPage(int page) {
   if (turning_) return;
   int target = page;
   // A page without meaning for this beam gives way: the moduli page of a
@@ -339,7 +339,7 @@ BeamDialogValues2D BeamPropertiesDialog::ReadValues() const {
   return v;
 }
 
-void BeamPropertiesDialog::BitBtn1Click() {
+void BeamPropertiesDialog::AcceptBeamProperties() {
   if (beam_ < 1 || beam_ > job_.BeamCount) {
     close();
     return;
@@ -360,7 +360,7 @@ void BeamPropertiesDialog::BitBtn1Click() {
   close();
 }
 
-void BeamPropertiesDialog::BitBtn4Click() {
+void BeamPropertiesDialog::CopyToBeamRange() {
   if (beam_ < 1 || beam_ > job_.BeamCount) return;
   const bool central = CentralOpen();
   if (central && hooks_.storeBeamPropertiesWindow) hooks_.storeBeamPropertiesWindow();

@@ -33,11 +33,11 @@ class BeamPropertiesDialog : public QWidget {
 
   int Beam() const { return beam_; }  // 1-based
 
-  void BitBtn1Click();  // OK: the deletion or the values; the dialog closes
-  void BitBtn4Click();  // copy to the beams of the range; the dialog stays
-  void CheckBox2Click();
+  void AcceptBeamProperties();  // OK: the deletion or the values; the dialog closes
+  void CopyToBeamRange();       // copy to the beams of the range; the dialog stays
+  void SetPrismatic();
   // The notebook's page chosen (by the user or from code).
-  void TabbedNotebook1Click(int page);
+  void ShowChosenPage(int page);
 
   QLineEdit *MaskEdit1 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr;
   QLabel* Label15 = nullptr;  // the description

@@ -267,11 +267,11 @@ NodePropertiesDialog::NodePropertiesDialog(Job& job, int node, UserInterface& ui
   row->addWidget(ok);
   row->addWidget(cancel);
   layout->addLayout(row);
-  connect(ok, &QPushButton::clicked, this, &NodePropertiesDialog::BitBtn1Click);
+  connect(ok, &QPushButton::clicked, this, &NodePropertiesDialog::AcceptNodeProperties);
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void NodePropertiesDialog::BitBtn1Click() {
+void NodePropertiesDialog::AcceptNodeProperties() {
   const int n = node_ + 1;
   if (n < 1 || n > job_.NodeCount) {
     close();
@@ -392,10 +392,10 @@ PlotOptionsDialog::PlotOptionsDialog(Targets targets, QWidget* parent)
   for (QPushButton* b : {apply, close, help}) buttons->addWidget(b);
   layout->addLayout(buttons);
 
-  connect(apply, &QPushButton::clicked, this, &PlotOptionsDialog::BitBtn1Click);
+  connect(apply, &QPushButton::clicked, this, &PlotOptionsDialog::ApplyPlotOptions);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::GeometryPlotOptions); });
-  connect(font, &QPushButton::clicked, this, &PlotOptionsDialog::BitBtn4Click);
+  connect(font, &QPushButton::clicked, this, &PlotOptionsDialog::ChoosePlotFont);
   connect(CheckBox7, &QCheckBox::clicked, this, &PlotOptionsDialog::BeamHeightsTicked);
   for (QRadioButton* r : {RadioButton3, RadioButton4})
     connect(r, &QRadioButton::clicked, this,
@@ -430,7 +430,7 @@ void PlotOptionsDialog::StoreOptions() {
   WriteFontSettings(*t_.store, *t_.settings);
 }
 
-void PlotOptionsDialog::BitBtn4Click() {
+void PlotOptionsDialog::ChoosePlotFont() {
   Settings& s = *t_.settings;
   std::string name = s.PlotFontName;
   int size = s.PlotFontSize;
@@ -451,7 +451,7 @@ void PlotOptionsDialog::BitBtn4Click() {
   StoreOptions();
 }
 
-void PlotOptionsDialog::BitBtn1Click() {
+void PlotOptionsDialog::ApplyPlotOptions() {
   JobDisplayState& d = *t_.display;
   Settings& s = *t_.settings;
   d.ShowNodeNumbers = CheckBox1->isChecked();

@@ -104,7 +104,7 @@ class NodePropertiesDialog : public QWidget {
                        std::function<void(bool deleted)> changed, QWidget* parent = nullptr);
 
   // OK: the move or the deletion; the dialog closes either way.
-  void BitBtn1Click();
+  void AcceptNodeProperties();
 
   QTableWidget* StringGrid1 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
@@ -144,8 +144,8 @@ class PlotOptionsDialog : public QWidget {
   };
   explicit PlotOptionsDialog(Targets targets, QWidget* parent = nullptr);
 
-  void BitBtn1Click();  // Apply
-  void BitBtn4Click();  // Font type
+  void ApplyPlotOptions();  // Apply
+  void ChoosePlotFont();    // Font type
 
   QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr,
             *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr,

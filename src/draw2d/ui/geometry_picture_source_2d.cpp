@@ -18,13 +18,13 @@ class GeometryPictureSource2D : public PictureWindowSource<GeometryWindow2D> {
   using PictureWindowSource::PictureWindowSource;
 
   QImage Paint(const PictureRequest& r) override {
-    if (Form43) {
+    if (geometry2D) {
       // One geometry window at a time: an open one is closed first.
-      if (auto* frame = qobject_cast<QMdiSubWindow*>(Form43->parentWidget()))
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(geometry2D->parentWidget()))
         frame->close();
       else
-        Form43->close();
-      delete Form43.data();
+        geometry2D->close();
+      delete geometry2D.data();
     }
     state_.PlotKind = r.plotKind;
     const auto services = OffScreenServices<GeometryWindowServices>(job_, state_, ui_);

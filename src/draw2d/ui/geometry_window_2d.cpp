@@ -58,7 +58,7 @@
 
 namespace quorv {
 
-QPointer<GeometryWindow2D> Form43;
+QPointer<GeometryWindow2D> geometry2D;
 
 namespace {
 
@@ -115,7 +115,7 @@ constexpr ButtonEntry DocPanel3Buttons[] = {
     {"SpeedButton19", 2123, "F", true},
     {"SpeedButton20", 2124, "S", true},
 };
-constexpr ButtonEntry Panel1Buttons[] = {
+constexpr ButtonEntry MarkPanelButtons[] = {
     {"SpeedButton25", 4233, "T", true},
     {"SpeedButton24", 2135, "b", false},
     {"SpeedButton23", 2136, "n", false},
@@ -293,14 +293,14 @@ GeometryWindow2D::GeometryWindow2D(GeometryWindowServices services, QWidget* par
   ApplyControls();
   ReadPlot2DSettings(*services_.store, d, settings_);
   resize(706, 453 + menuBar_->sizeHint().height());
-  Form43 = this;
+  geometry2D = this;
   SetOpenGeometryWindowLink2D(this);
 }
 
 GeometryWindow2D::~GeometryWindow2D() {
   // The options dialog goes with the window; its end no longer reaches it.
-  if (Form45) Form45->disconnect(this);
-  if (Form43 == this) Form43 = nullptr;
+  if (plotOptionsDialog) plotOptionsDialog->disconnect(this);
+  if (geometry2D == this) geometry2D = nullptr;
   ClearOpenGeometryWindowLink2D(this);
 }
 
@@ -343,7 +343,7 @@ void GeometryWindow2D::BuildControls() {
   QWidget* doc3 = panel("DocPanel3", client_);
   addButtons(doc3, DocPanel3Buttons);
   QWidget* p1 = panel("Panel1", client_);
-  addButtons(p1, Panel1Buttons);
+  addButtons(p1, MarkPanelButtons);
   QWidget* p2 = panel("Panel2", client_);
   label3_ = new QLabel(p2);
   label3_->setObjectName("Label3");
@@ -391,7 +391,7 @@ void GeometryWindow2D::BuildControls() {
   upDown1_->setVisible(heights);
   auto* close = new QToolButton(client_);
   close->setObjectName("BitBtn1");
-  connect(close, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(close, &QToolButton::clicked, this, [this] { CheckBeamsAndClose(); });
   parts_["BitBtn1"] = close;
   auto* help = new QToolButton(client_);
   help->setObjectName("BitBtn2");
@@ -454,7 +454,7 @@ void GeometryWindow2D::LocalizeControls() {
   hints(DocPanel1Buttons);
   hints(DocPanel2Buttons);
   hints(DocPanel3Buttons);
-  hints(Panel1Buttons);
+  hints(MarkPanelButtons);
   for (const MenuEntry& s : GeometryMenu) {
     if (s.name == nullptr) continue;
     QAction* a = menuItems_[s.name];
@@ -950,18 +950,18 @@ void GeometryWindow2D::PlaceDialog(QWidget* dialog) {
 }
 
 void GeometryWindow2D::OpenLatticeOrSnapDialog(bool lattice) {
-  if (Form56) Form56->close();
-  if (Form58) Form58->close();
+  if (latticeDialog) latticeDialog->close();
+  if (snapSizeDialog) snapSizeDialog->close();
   const GenerationWindows2D* gen = services_.generation;
   if (lattice) {
-    Form56 = new LatticeDialog(state_.Display, job_.UnitSystem,
-                               gen != nullptr && gen->PortalGeneratorOpen(),
-                               gen != nullptr ? gen->GenerationDirection() : 2,
-                               gen != nullptr && gen->PlaneDrawingToolOpen(), ui_);
-    PlaceDialog(Form56);
+    latticeDialog = new LatticeDialog(state_.Display, job_.UnitSystem,
+                                      gen != nullptr && gen->PortalGeneratorOpen(),
+                                      gen != nullptr ? gen->GenerationDirection() : 2,
+                                      gen != nullptr && gen->PlaneDrawingToolOpen(), ui_);
+    PlaceDialog(latticeDialog);
   } else {
-    Form58 = new SnapSizeDialog(state_.Display, job_.UnitSystem, ui_);
-    PlaceDialog(Form58);
+    snapSizeDialog = new SnapSizeDialog(state_.Display, job_.UnitSystem, ui_);
+    PlaceDialog(snapSizeDialog);
   }
 }
 
@@ -975,7 +975,7 @@ void GeometryWindow2D::OpenMarkDialog() {
 }
 
 void GeometryWindow2D::OpenPlotOptions() {
-  if (Form45) Form45->close();
+  if (plotOptionsDialog) plotOptionsDialog->close();
   PlotOptionsDialog::Targets t;
   t.display = &state_.Display;
   t.settings = &settings_;
@@ -990,15 +990,16 @@ void GeometryWindow2D::OpenPlotOptions() {
     upDown1_->setVisible(on);
   };
   t.repaint = [this] { FormPaint(); };
-  Form45 = new PlotOptionsDialog(std::move(t), this);
+  plotOptionsDialog = new PlotOptionsDialog(std::move(t), this);
   windows_.OptionsDialogOpen = true;
-  connect(Form45, &QObject::destroyed, this, [this] { windows_.OptionsDialogOpen = false; });
-  Form45->show();
+  connect(plotOptionsDialog, &QObject::destroyed, this,
+          [this] { windows_.OptionsDialogOpen = false; });
+  plotOptionsDialog->show();
 }
 
 // ---- Closing -------------------------------------------------------------------------------
 
-bool GeometryWindow2D::BitBtn1Click() {
+bool GeometryWindow2D::CheckBeamsAndClose() {
   if (const std::optional<std::string> message = EqualEndNodesMessage(job_)) {
     if (Sounds()) ui_.Beep();
     ui_.Show(MessageKind::Error, 416, *message);
@@ -1039,14 +1040,16 @@ void GeometryWindow2D::closeEvent(QCloseEvent* event) {
   if (services_.setPlotCommandEnabled) services_.setPlotCommandEnabled(true);
   RefreshDeviatedCoordinates(job_);
   session_.SavedBeamHeightFactor = beamHeightFactor_;
-  for (QWidget* dialog : std::initializer_list<QWidget*>{Form56, Form58, Markeren2D, Form57, Form59, Form45})
+  for (QWidget* dialog : std::initializer_list<QWidget*>{latticeDialog, snapSizeDialog, Markeren2D,
+                                                         nodePropertiesDialog, beamPropertiesDialog,
+                                                         plotOptionsDialog})
     if (dialog != nullptr) dialog->close();
   if (services_.hooks.closeBeamSnapDialog && modes_->Down("SpeedButton9"))
     services_.hooks.closeBeamSnapDialog();
   state_.Display.ResultPlot2D = false;
   state_.Display.SavePictureMode = false;
   session_.PlotForReportMode = false;
-  if (Form43 == this) Form43 = nullptr;
+  if (geometry2D == this) geometry2D = nullptr;
   ClearOpenGeometryWindowLink2D(this);
   event->accept();
 }
@@ -1054,7 +1057,7 @@ void GeometryWindow2D::closeEvent(QCloseEvent* event) {
 // ---- Opening and installing ------------------------------------------------------------------
 
 GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, bool savePicture) {
-  if (Form43) return nullptr;
+  if (geometry2D) return nullptr;
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr)
     return nullptr;
   const GenerationWindows2D* gen = services.generation;
@@ -1081,9 +1084,9 @@ void InstallGeometryWindow2D(WindowHost& main, Job& job, ProgramState& state, Us
                              GeometryInputHooks hooks) {
   // A new wall mesh is shown whole in an open geometry window.
   ProgramWallMesher().MeshShown = [] {
-    if (!Form43) return;
-    Form43->ResetZoom2D();
-    Form43->requestRepaint();
+    if (!geometry2D) return;
+    geometry2D->ResetZoom2D();
+    geometry2D->requestRepaint();
   };
   GeometryWindowServices services;
   services.job = &job;
@@ -1118,9 +1121,11 @@ void InstallGeometryWindow2D(WindowHost& main, Job& job, ProgramState& state, Us
     SetProgramGenerationWindows(nullptr);
     programGeneration.reset();
   });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
-    if (sub != nullptr && Form43 && sub->widget() == Form43.data()) Form43->FormActivate();
-  });
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(),
+                   [](QMdiSubWindow* sub) {
+                     if (sub != nullptr && geometry2D && sub->widget() == geometry2D.data())
+                       geometry2D->FormActivate();
+                   });
 }
 
 }  // namespace quorv

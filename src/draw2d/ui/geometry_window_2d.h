@@ -111,7 +111,7 @@ class GeometryWindow2D : public QWidget, public PlotPictureSource, public Geomet
   void LoadPortal();
   void SavePortal();
   // The close button: refused while a beam has equal end nodes.
-  bool BitBtn1Click();
+  bool CheckBeamsAndClose();
 
   // The mode table and the widgets it drives (by object name).
   GeometryInputModes& Modes() { return *modes_; }
@@ -173,12 +173,12 @@ class GeometryWindow2D : public QWidget, public PlotPictureSource, public Geomet
   FramePlot2D& Plot() { return plot_; }
   int PaintCount() const override { return paintCount_; }
   // The owned dialogs, null while closed.
-  QPointer<LatticeDialog> Form56;
-  QPointer<SnapSizeDialog> Form58;
+  QPointer<LatticeDialog> latticeDialog;
+  QPointer<SnapSizeDialog> snapSizeDialog;
   QPointer<MarkDialog> Markeren2D;
-  QPointer<NodePropertiesDialog> Form57;
-  QPointer<BeamPropertiesDialog> Form59;
-  QPointer<PlotOptionsDialog> Form45;
+  QPointer<NodePropertiesDialog> nodePropertiesDialog;
+  QPointer<BeamPropertiesDialog> beamPropertiesDialog;
+  QPointer<PlotOptionsDialog> plotOptionsDialog;
   // Opens the plot options (an open one is closed first).
   void OpenPlotOptions();
 
@@ -356,7 +356,7 @@ class DrawingArea : public QWidget {
 };
 
 // The geometry window, null while it is closed.
-extern QPointer<GeometryWindow2D> Form43;
+extern QPointer<GeometryWindow2D> geometry2D;
 
 // Opens the window (once) for a 2D job, or for a 3D job while a generation
 // window is open; in save-picture mode its first paint writes the job

@@ -757,8 +757,8 @@ void GeometryWindow2D::MarkNode(int node, int halfSide, Qt::GlobalColor colour) 
 
 // One node or beam dialog at a time.
 void GeometryWindow2D::CloseItemDialogs() {
-  if (Form57) Form57->close();
-  if (Form59) Form59->close();
+  if (nodePropertiesDialog) nodePropertiesDialog->close();
+  if (beamPropertiesDialog) beamPropertiesDialog->close();
 }
 
 void GeometryWindow2D::OpenBeamDialog(int beam) {
@@ -767,7 +767,7 @@ void GeometryWindow2D::OpenBeamDialog(int beam) {
   CloseItemDialogs();
   edit_.RedBeams.push_back(beam);
   image1_->update();
-  Form59 = new BeamPropertiesDialog(
+  beamPropertiesDialog = new BeamPropertiesDialog(
       job_, state_, ui_, beam - 1, services_.hooks,
       [this](bool deleted) {
         // A beam deleted here renumbers the beams above it: the histories end.
@@ -783,12 +783,12 @@ void GeometryWindow2D::OpenBeamDialog(int beam) {
         FormPaint();
       },
       this);
-  Form59->show();
+  beamPropertiesDialog->show();
 }
 
 void GeometryWindow2D::OpenNodeDialog(int node) {
   CloseItemDialogs();
-  Form57 = new NodePropertiesDialog(
+  nodePropertiesDialog = new NodePropertiesDialog(
       job_, node - 1, ui_,
       [this](bool deleted) {
         stores_->CutHistory(job_, deleted);
@@ -802,7 +802,7 @@ void GeometryWindow2D::OpenNodeDialog(int node) {
         FormPaint();
       },
       this);
-  Form57->show();
+  nodePropertiesDialog->show();
 }
 
 // ---- Keys, deletion, undo and redo --------------------------------------------------------

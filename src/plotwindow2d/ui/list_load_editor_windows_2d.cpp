@@ -28,16 +28,16 @@
 
 namespace quorv {
 
-QPointer<TForm61> Form61;
-QPointer<TForm62> Form62;
-QPointer<TForm63> Form63;
-QPointer<TForm64> Form64;
-QPointer<TForm65> Form65;
+QPointer<NodalLoadEditorWindow2D> nodalLoadEditor2D;
+QPointer<DistributedLoadEditorWindow2D> distributedLoadEditor2D;
+QPointer<BlockLoadEditorWindow2D> blockLoadEditor2D;
+QPointer<TriangularLoadEditorWindow2D> triangularLoadEditor2D;
+QPointer<PointLoadEditorWindow2D> pointLoadEditor2D;
 
 namespace {
 
 template <class Window>
-bool OpenListEditor(QPointer<Window>& slot, TForm44& owner) {
+bool OpenListEditor(QPointer<Window>& slot, LoadResultWindow2D& owner) {
   if (slot) delete slot.data();
   auto* editor = new Window(owner);
   slot = editor;
@@ -50,8 +50,8 @@ bool OpenListEditor(QPointer<Window>& slot, TForm44& owner) {
 
 // ---- The shared list window -----------------------------------------------------------------------
 
-ListLoadEditorWindow::ListLoadEditorWindow(TForm44& owner, int kind, int caption, int hint,
-                                           int helpTopic)
+ListLoadEditorWindow::ListLoadEditorWindow(LoadResultWindow2D& owner, int kind, int caption,
+                                           int hint, int helpTopic)
     : LoadEditorWindow(owner, caption, hint, helpTopic) {
   const int beam = Input().PickedBeam, c = OwnerCase();
   switch (kind) {
@@ -91,7 +91,7 @@ ListLoadEditorWindow::ListLoadEditorWindow(TForm44& owner, int kind, int caption
     if (showing_ || tab < 0) return;
     try {
       model_->Global = global_->isChecked();
-      model_->TabSet1Click(tab);
+      model_->ShowLoadOfTab(tab);
       ShowCells();
     } catch (...) {
       if (Sounds()) OwnerUi().Beep();
@@ -139,7 +139,8 @@ bool ListLoadEditorWindow::Store() {
 
 // ---- The four editors --------------------------------------------------------------------------------
 
-TForm62::TForm62(TForm44& owner) : ListLoadEditorWindow(owner, 1, 2199, 2200, 2002) {
+DistributedLoadEditorWindow2D::DistributedLoadEditorWindow2D(LoadResultWindow2D& owner)
+    : ListLoadEditorWindow(owner, 1, 2199, 2200, 2002) {
   setObjectName("Form62");
   auto* info = new QGroupBox(T(1280), body_);
   info->setObjectName("Panel1");
@@ -165,64 +166,67 @@ TForm62::TForm62(TForm44& owner) : ListLoadEditorWindow(owner, 1, 2199, 2200, 20
   g->addWidget(copy, 3, 0, 1, 2);
   g->addWidget(remove, 3, 3, 1, 2);
   body_->layout()->addWidget(info);
-  connect(copy, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(remove, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(copy, &QPushButton::clicked, this, [this] { CopyLoadToBeams(); });
+  connect(remove, &QPushButton::clicked, this, [this] { RemoveLoadFromBeams(); });
   Show();
 }
 
-TForm62::~TForm62() {
-  if (Form62 == this) Form62 = nullptr;
+DistributedLoadEditorWindow2D::~DistributedLoadEditorWindow2D() {
+  if (distributedLoadEditor2D == this) distributedLoadEditor2D = nullptr;
 }
 
-DistributedLoadEditor& TForm62::Distributed() {
+DistributedLoadEditor& DistributedLoadEditorWindow2D::Distributed() {
   return static_cast<DistributedLoadEditor&>(*model_);
 }
 
-void TForm62::BitBtn4Click() {
+void DistributedLoadEditorWindow2D::CopyLoadToBeams() {
   if (!owner_) return;
   ReadCells();
   Distributed().RangeText = range_->text().toStdString();
   if (Distributed().CopyToBeams()) Show();
 }
 
-void TForm62::BitBtn5Click() {
+void DistributedLoadEditorWindow2D::RemoveLoadFromBeams() {
   if (!owner_) return;
   ReadCells();
   Distributed().RangeText = range_->text().toStdString();
   if (Distributed().RemoveFromBeams()) Show();
 }
 
-TForm63::TForm63(TForm44& owner) : ListLoadEditorWindow(owner, 2, 1890, 1891, 2010) {
+BlockLoadEditorWindow2D::BlockLoadEditorWindow2D(LoadResultWindow2D& owner)
+    : ListLoadEditorWindow(owner, 2, 1890, 1891, 2010) {
   setObjectName("Form63");
   body_->setTitle(T(1892));
   Show();
 }
 
-TForm63::~TForm63() {
-  if (Form63 == this) Form63 = nullptr;
+BlockLoadEditorWindow2D::~BlockLoadEditorWindow2D() {
+  if (blockLoadEditor2D == this) blockLoadEditor2D = nullptr;
 }
 
-TForm64::TForm64(TForm44& owner) : ListLoadEditorWindow(owner, 3, 1972, 1973, 2020) {
+TriangularLoadEditorWindow2D::TriangularLoadEditorWindow2D(LoadResultWindow2D& owner)
+    : ListLoadEditorWindow(owner, 3, 1972, 1973, 2020) {
   setObjectName("Form64");
   Show();
 }
 
-TForm64::~TForm64() {
-  if (Form64 == this) Form64 = nullptr;
+TriangularLoadEditorWindow2D::~TriangularLoadEditorWindow2D() {
+  if (triangularLoadEditor2D == this) triangularLoadEditor2D = nullptr;
 }
 
-TForm65::TForm65(TForm44& owner) : ListLoadEditorWindow(owner, 4, 2086, 2087, 2040) {
+PointLoadEditorWindow2D::PointLoadEditorWindow2D(LoadResultWindow2D& owner)
+    : ListLoadEditorWindow(owner, 4, 2086, 2087, 2040) {
   setObjectName("Form65");
   Show();
 }
 
-TForm65::~TForm65() {
-  if (Form65 == this) Form65 = nullptr;
+PointLoadEditorWindow2D::~PointLoadEditorWindow2D() {
+  if (pointLoadEditor2D == this) pointLoadEditor2D = nullptr;
 }
 
 // ---- The nodal editor ------------------------------------------------------------------------------------
 
-TForm61::TForm61(TForm44& owner)
+NodalLoadEditorWindow2D::NodalLoadEditorWindow2D(LoadResultWindow2D& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), owner_(&owner) {
   setObjectName("Form61");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -296,24 +300,24 @@ TForm61::TForm61(TForm44& owner)
   buttons->addStretch();
   buttons->addWidget(help);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { AcceptNodalLoad(); });
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(342); });
-  connect(copy, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(remove, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(copy, &QPushButton::clicked, this, [this] { CopyLoadToNodes(); });
+  connect(remove, &QPushButton::clicked, this, [this] { RemoveLoadFromNodes(); });
 }
 
-TForm61::~TForm61() {
-  if (Form61 == this) Form61 = nullptr;
+NodalLoadEditorWindow2D::~NodalLoadEditorWindow2D() {
+  if (nodalLoadEditor2D == this) nodalLoadEditor2D = nullptr;
 }
 
-void TForm61::ReadBoxes() {
+void NodalLoadEditorWindow2D::ReadBoxes() {
   model_->ValueText = value_->text().toStdString();
   model_->DeleteLoad = delete_->isChecked();
   model_->NodeList = nodes_->text().toStdString();
 }
 
-void TForm61::BitBtn1Click() {
+void NodalLoadEditorWindow2D::AcceptNodalLoad() {
   if (owner_) {
     ReadBoxes();
     model_->Ok();
@@ -321,21 +325,21 @@ void TForm61::BitBtn1Click() {
   close();
 }
 
-void TForm61::BitBtn4Click() {
+void NodalLoadEditorWindow2D::CopyLoadToNodes() {
   if (!owner_) return;
   ReadBoxes();
   model_->CopyToNodes();
 }
 
-void TForm61::BitBtn5Click() {
+void NodalLoadEditorWindow2D::RemoveLoadFromNodes() {
   if (!owner_) return;
   ReadBoxes();
   model_->RemoveFromNodes();
 }
 
-void TForm61::keyPressEvent(QKeyEvent* event) {
+void NodalLoadEditorWindow2D::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    BitBtn1Click();
+    AcceptNodalLoad();
     return;
   }
   if (event->key() == Qt::Key_Escape) {
@@ -348,30 +352,34 @@ void TForm61::keyPressEvent(QKeyEvent* event) {
 // ---- The registry -----------------------------------------------------------------------------------------
 
 void RegisterListLoadEditors2D() {
-  RegisterLoadEditor2D(0, [](TForm44& w) {
-    const bool opened = OpenListEditor(Form61, w);
+  RegisterLoadEditor2D(0, [](LoadResultWindow2D& w) {
+    const bool opened = OpenListEditor(nodalLoadEditor2D, w);
     w.requestRepaint();
     return opened;
   });
-  RegisterLoadEditor2D(1, [](TForm44& w) { return OpenListEditor(Form62, w); });
-  RegisterLoadEditor2D(2, [](TForm44& w) { return OpenListEditor(Form63, w); });
-  RegisterLoadEditor2D(3, [](TForm44& w) { return OpenListEditor(Form64, w); });
-  RegisterLoadEditor2D(4, [](TForm44& w) { return OpenListEditor(Form65, w); });
+  RegisterLoadEditor2D(
+      1, [](LoadResultWindow2D& w) { return OpenListEditor(distributedLoadEditor2D, w); });
+  RegisterLoadEditor2D(2,
+                       [](LoadResultWindow2D& w) { return OpenListEditor(blockLoadEditor2D, w); });
+  RegisterLoadEditor2D(
+      3, [](LoadResultWindow2D& w) { return OpenListEditor(triangularLoadEditor2D, w); });
+  RegisterLoadEditor2D(4,
+                       [](LoadResultWindow2D& w) { return OpenListEditor(pointLoadEditor2D, w); });
 }
 
 void CloseListLoadEditors2D() {
-  if (Form61) delete Form61.data();
-  if (Form62) delete Form62.data();
-  if (Form63) delete Form63.data();
-  if (Form64) delete Form64.data();
-  if (Form65) delete Form65.data();
+  if (nodalLoadEditor2D) delete nodalLoadEditor2D.data();
+  if (distributedLoadEditor2D) delete distributedLoadEditor2D.data();
+  if (blockLoadEditor2D) delete blockLoadEditor2D.data();
+  if (triangularLoadEditor2D) delete triangularLoadEditor2D.data();
+  if (pointLoadEditor2D) delete pointLoadEditor2D.data();
 }
 
 void ShowListLoadEditorsCase2D(int caseNo) {
-  if (Form62) Form62->ShowCase(caseNo);
-  if (Form63) Form63->ShowCase(caseNo);
-  if (Form64) Form64->ShowCase(caseNo);
-  if (Form65) Form65->ShowCase(caseNo);
+  if (distributedLoadEditor2D) distributedLoadEditor2D->ShowCase(caseNo);
+  if (blockLoadEditor2D) blockLoadEditor2D->ShowCase(caseNo);
+  if (triangularLoadEditor2D) triangularLoadEditor2D->ShowCase(caseNo);
+  if (pointLoadEditor2D) pointLoadEditor2D->ShowCase(caseNo);
 }
 
 }  // namespace quorv

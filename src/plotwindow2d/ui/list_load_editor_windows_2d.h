@@ -1,7 +1,7 @@
-// The load editors of the 2D load window (Form44) for distributed (Form62),
-// block (Form63), triangular (Form64) and point loads (Form65) on a clicked
-// beam, and the nodal-load editor (Form61) of a double-clicked node. They
-// stay on top, belong to the window and close with it; their logic is in
+// The load editors of the 2D load window (loadResult2D) for distributed (distributedLoadEditor2D),
+// block (blockLoadEditor2D), triangular (triangularLoadEditor2D) and point loads
+// (pointLoadEditor2D) on a clicked beam, and the nodal-load editor (nodalLoadEditor2D) of a
+// double-clicked node. They stay on top, belong to the window and close with it; their logic is in
 // plotwindow2d/list_load_editors_2d.h.
 #pragma once
 
@@ -29,7 +29,7 @@ class NodalLoadEditor;
 class ListLoadEditorWindow : public LoadEditorWindow {
   Q_OBJECT
  public:
-  ListLoadEditorWindow(TForm44& owner, int kind, int caption, int hint, int helpTopic);
+  ListLoadEditorWindow(LoadResultWindow2D& owner, int kind, int caption, int hint, int helpTopic);
   ~ListLoadEditorWindow() override;
   ListLoadEditor& Model() { return *model_; }
   void ShowCase(int caseNo) override;
@@ -52,68 +52,68 @@ class ListLoadEditorWindow : public LoadEditorWindow {
   bool showing_ = false;
 };
 
-class TForm62 : public ListLoadEditorWindow {
+class DistributedLoadEditorWindow2D : public ListLoadEditorWindow {
   Q_OBJECT
  public:
-  explicit TForm62(TForm44& owner);
-  ~TForm62() override;
+  explicit DistributedLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~DistributedLoadEditorWindow2D() override;
   DistributedLoadEditor& Distributed();
-  void BitBtn4Click();  // copy to beams
-  void BitBtn5Click();  // remove from beams
+  void CopyLoadToBeams();      // copy to beams
+  void RemoveLoadFromBeams();  // remove from beams
 
  private:
   QLineEdit* range_ = nullptr;
 };
 
-class TForm63 : public ListLoadEditorWindow {
+class BlockLoadEditorWindow2D : public ListLoadEditorWindow {
   Q_OBJECT
  public:
-  explicit TForm63(TForm44& owner);
-  ~TForm63() override;
+  explicit BlockLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~BlockLoadEditorWindow2D() override;
 };
 
-class TForm64 : public ListLoadEditorWindow {
+class TriangularLoadEditorWindow2D : public ListLoadEditorWindow {
   Q_OBJECT
  public:
-  explicit TForm64(TForm44& owner);
-  ~TForm64() override;
+  explicit TriangularLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~TriangularLoadEditorWindow2D() override;
 };
 
-class TForm65 : public ListLoadEditorWindow {
+class PointLoadEditorWindow2D : public ListLoadEditorWindow {
   Q_OBJECT
  public:
-  explicit TForm65(TForm44& owner);
-  ~TForm65() override;
+  explicit PointLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~PointLoadEditorWindow2D() override;
 };
 
 // The editor of one nodal component of the node double-clicked.
-class TForm61 : public QWidget {
+class NodalLoadEditorWindow2D : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm61(TForm44& owner);
-  ~TForm61() override;
+  explicit NodalLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~NodalLoadEditorWindow2D() override;
   NodalLoadEditor& Model() { return *model_; }
-  void BitBtn1Click();  // OK
-  void BitBtn4Click();  // copy to nodes
-  void BitBtn5Click();  // remove from nodes
+  void AcceptNodalLoad();      // OK
+  void CopyLoadToNodes();      // copy to nodes
+  void RemoveLoadFromNodes();  // remove from nodes
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ReadBoxes();
-  QPointer<TForm44> owner_;
+  QPointer<LoadResultWindow2D> owner_;
   std::unique_ptr<NodalLoadEditor> model_;
   QLineEdit* value_ = nullptr;
   QLineEdit* nodes_ = nullptr;
   QCheckBox* delete_ = nullptr;
 };
 
-extern QPointer<TForm61> Form61;
-extern QPointer<TForm62> Form62;
-extern QPointer<TForm63> Form63;
-extern QPointer<TForm64> Form64;
-extern QPointer<TForm65> Form65;
+extern QPointer<NodalLoadEditorWindow2D> nodalLoadEditor2D;
+extern QPointer<DistributedLoadEditorWindow2D> distributedLoadEditor2D;
+extern QPointer<BlockLoadEditorWindow2D> blockLoadEditor2D;
+extern QPointer<TriangularLoadEditorWindow2D> triangularLoadEditor2D;
+extern QPointer<PointLoadEditorWindow2D> pointLoadEditor2D;
 
 // The openers of these editors in the window's editor registry (kinds 0..4).
 void RegisterListLoadEditors2D();

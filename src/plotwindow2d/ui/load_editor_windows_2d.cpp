@@ -30,9 +30,9 @@
 
 namespace quorv {
 
-QPointer<TForm66> Form66;
-QPointer<TForm67> Form67;
-QPointer<TForm90> Form90;
+QPointer<MomentLoadEditorWindow2D> momentLoadEditor2D;
+QPointer<TemperatureLoadEditorWindow2D> temperatureLoadEditor2D;
+QPointer<ArbitraryLoadEditorWindow2D> arbitraryLoadEditor2D;
 
 namespace {
 
@@ -49,7 +49,7 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, bool red) {
 
 // ---- The shared frame --------------------------------------------------------------------------------
 
-LoadEditorWindow::LoadEditorWindow(TForm44& owner, int caption, int hint, int helpTopic)
+LoadEditorWindow::LoadEditorWindow(LoadResultWindow2D& owner, int caption, int hint, int helpTopic)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), owner_(&owner) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(caption));
@@ -141,7 +141,8 @@ int LoadEditorWindow::OwnerCase() {
 
 // ---- Moment loads -----------------------------------------------------------------------------------
 
-TForm66::TForm66(TForm44& owner) : LoadEditorWindow(owner, 2083, 2084, 2050) {
+MomentLoadEditorWindow2D::MomentLoadEditorWindow2D(LoadResultWindow2D& owner)
+    : LoadEditorWindow(owner, 2083, 2084, 2050) {
   setObjectName("Form66");
   model_ = std::make_unique<MomentLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                               Input().PickedBeam, OwnerCase());
@@ -160,22 +161,22 @@ TForm66::TForm66(TForm44& owner) : LoadEditorWindow(owner, 2083, 2084, 2050) {
   layout->addWidget(delete_);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
     if (showing_ || tab < 0) return;
-    model_->TabSet1Click(tab);
+    model_->ShowLoadOfTab(tab);
     ShowCells();
   });
   Show();
 }
 
-TForm66::~TForm66() {
-  if (Form66 == this) Form66 = nullptr;
+MomentLoadEditorWindow2D::~MomentLoadEditorWindow2D() {
+  if (momentLoadEditor2D == this) momentLoadEditor2D = nullptr;
 }
 
-void TForm66::ShowCase(int caseNo) {
+void MomentLoadEditorWindow2D::ShowCase(int caseNo) {
   model_->ShowCase(caseNo - 1);
   Show();
 }
 
-void TForm66::Show() {
+void MomentLoadEditorWindow2D::Show() {
   showing_ = true;
   // SI lengths end in a colon, imperial ones do not.
   const std::string unit = LengthUnitName(OwnerJob());
@@ -188,12 +189,12 @@ void TForm66::Show() {
   ShowCells();
 }
 
-void TForm66::ShowCells() {
+void MomentLoadEditorWindow2D::ShowCells() {
   grid_->SetValue(1, 0, model_->XmCell);
   grid_->SetValue(1, 1, model_->MomentCell);
 }
 
-bool TForm66::Store() {
+bool MomentLoadEditorWindow2D::Store() {
   model_->XmCell = grid_->Value(1, 0);
   model_->MomentCell = grid_->Value(1, 1);
   model_->DeleteLoad = delete_->isChecked();
@@ -202,7 +203,8 @@ bool TForm66::Store() {
 
 // ---- Temperature loads --------------------------------------------------------------------------------
 
-TForm67::TForm67(TForm44& owner) : LoadEditorWindow(owner, 2194, 2195, 2062) {
+TemperatureLoadEditorWindow2D::TemperatureLoadEditorWindow2D(LoadResultWindow2D& owner)
+    : LoadEditorWindow(owner, 2194, 2195, 2062) {
   setObjectName("Form67");
   model_ = std::make_unique<TemperatureLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                                    Input().PickedBeam, OwnerCase());
@@ -245,35 +247,36 @@ TForm67::TForm67(TForm44& owner) : LoadEditorWindow(owner, 2194, 2195, 2062) {
   Show();
 }
 
-TForm67::~TForm67() {
-  if (Form67 == this) Form67 = nullptr;
+TemperatureLoadEditorWindow2D::~TemperatureLoadEditorWindow2D() {
+  if (temperatureLoadEditor2D == this) temperatureLoadEditor2D = nullptr;
 }
 
-void TForm67::ShowCase(int caseNo) {
+void TemperatureLoadEditorWindow2D::ShowCase(int caseNo) {
   model_->ShowCase(caseNo - 1);
   Show();
 }
 
-void TForm67::Show() {
+void TemperatureLoadEditorWindow2D::Show() {
   ShowFrame(*model_, Text(380) + "[" + LengthUnitName(OwnerJob()) + "]:");
   beamLabel_->setText(Q(model_->Edit1));
   for (int r = 0; r < 3; ++r) grid_->SetValue(1, r, model_->Cells[r]);
 }
 
-void TForm67::ReadCells() {
+void TemperatureLoadEditorWindow2D::ReadCells() {
   for (int r = 0; r < 3; ++r) model_->Cells[r] = grid_->Value(1, r);
   model_->DeleteLoad = delete_->isChecked();
   model_->RangeText = range_->text().toStdString();
 }
 
-bool TForm67::Store() {
+bool TemperatureLoadEditorWindow2D::Store() {
   ReadCells();
   return model_->Ok();
 }
 
 // ---- Arbitrary loads -------------------------------------------------------------------------------------
 
-TForm90::TForm90(TForm44& owner) : LoadEditorWindow(owner, 1361, 1361, 2030) {
+ArbitraryLoadEditorWindow2D::ArbitraryLoadEditorWindow2D(LoadResultWindow2D& owner)
+    : LoadEditorWindow(owner, 1361, 1361, 2030) {
   setObjectName("Form90");
   model_ = std::make_unique<ArbitraryLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                                  Input().PickedBeam, OwnerCase());
@@ -304,20 +307,20 @@ TForm90::TForm90(TForm44& owner) : LoadEditorWindow(owner, 1361, 1361, 2030) {
   // grid's filter of the value columns).
   layout->addWidget(grid_->View());
   layout->addLayout(row);
-  connect(clear, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(clear, &QPushButton::clicked, this, [this] { ClearArbitraryLoad(); });
   Show();
 }
 
-TForm90::~TForm90() {
-  if (Form90 == this) Form90 = nullptr;
+ArbitraryLoadEditorWindow2D::~ArbitraryLoadEditorWindow2D() {
+  if (arbitraryLoadEditor2D == this) arbitraryLoadEditor2D = nullptr;
 }
 
-void TForm90::ShowCase(int caseNo) {
+void ArbitraryLoadEditorWindow2D::ShowCase(int caseNo) {
   model_->ShowCase(caseNo - 1);
   Show();
 }
 
-void TForm90::Show() {
+void ArbitraryLoadEditorWindow2D::Show() {
   showing_ = true;
   ShowFrame(*model_, Text(1363));
   for (int k = 0; k < 10; ++k) {
@@ -329,9 +332,9 @@ void TForm90::Show() {
   showing_ = false;
 }
 
-void TForm90::Button1Click() {
+void ArbitraryLoadEditorWindow2D::ClearArbitraryLoad() {
   const bool global = global_->isChecked();
-  model_->Button1Click();
+  model_->ClearArbitraryLoad();
   model_->Global = global;
   showing_ = true;
   for (int k = 0; k < 10; ++k) {
@@ -342,7 +345,7 @@ void TForm90::Button1Click() {
   showing_ = false;
 }
 
-bool TForm90::Store() {
+bool ArbitraryLoadEditorWindow2D::Store() {
   for (int k = 0; k < 10; ++k) {
     model_->X[k] = grid_->Value(1, k);
     model_->Value[k] = grid_->Value(2, k);
@@ -356,7 +359,7 @@ bool TForm90::Store() {
 
 namespace {
 template <class Editor>
-bool OpenEditor(QPointer<Editor>& slot, TForm44& owner) {
+bool OpenEditor(QPointer<Editor>& slot, LoadResultWindow2D& owner) {
   if (slot) delete slot.data();
   auto* editor = new Editor(owner);
   slot = editor;
@@ -368,23 +371,25 @@ bool OpenEditor(QPointer<Editor>& slot, TForm44& owner) {
 
 void RegisterOwnLoadEditors2D() {
   RegisterListLoadEditors2D();
-  RegisterLoadEditor2D(5, [](TForm44& w) { return OpenEditor(Form66, w); });
-  RegisterLoadEditor2D(6, [](TForm44& w) { return OpenEditor(Form67, w); });
-  RegisterLoadEditor2D(7, [](TForm44& w) { return OpenEditor(Form90, w); });
+  RegisterLoadEditor2D(5, [](LoadResultWindow2D& w) { return OpenEditor(momentLoadEditor2D, w); });
+  RegisterLoadEditor2D(
+      6, [](LoadResultWindow2D& w) { return OpenEditor(temperatureLoadEditor2D, w); });
+  RegisterLoadEditor2D(7,
+                       [](LoadResultWindow2D& w) { return OpenEditor(arbitraryLoadEditor2D, w); });
 }
 
 void CloseLoadEditors2D() {
   CloseListLoadEditors2D();
-  if (Form66) delete Form66.data();
-  if (Form67) delete Form67.data();
-  if (Form90) delete Form90.data();
+  if (momentLoadEditor2D) delete momentLoadEditor2D.data();
+  if (temperatureLoadEditor2D) delete temperatureLoadEditor2D.data();
+  if (arbitraryLoadEditor2D) delete arbitraryLoadEditor2D.data();
 }
 
 void ShowLoadEditorsCase2D(int caseNo) {
   ShowListLoadEditorsCase2D(caseNo);
-  if (Form66) Form66->ShowCase(caseNo);
-  if (Form67) Form67->ShowCase(caseNo);
-  if (Form90) Form90->ShowCase(caseNo);
+  if (momentLoadEditor2D) momentLoadEditor2D->ShowCase(caseNo);
+  if (temperatureLoadEditor2D) temperatureLoadEditor2D->ShowCase(caseNo);
+  if (arbitraryLoadEditor2D) arbitraryLoadEditor2D->ShowCase(caseNo);
 }
 
 }  // namespace quorv

@@ -1,7 +1,8 @@
-// The small load editors of the 2D load window (Form44), opened by a click
+// The small load editors of the 2D load window (loadResult2D), opened by a click
 // on a beam while graphical input of their kind is armed: the moment
-// (Form66), temperature (Form67) and arbitrary-load (Form90) editors. They stay on top, belong to the
-// window and close with it; their logic is in plotwindow2d/load_editors_2d.h.
+// (momentLoadEditor2D), temperature (temperatureLoadEditor2D) and arbitrary-load
+// (arbitraryLoadEditor2D) editors. They stay on top, belong to the window and close with it; their
+// logic is in plotwindow2d/load_editors_2d.h.
 #pragma once
 
 #include <QPointer>
@@ -27,7 +28,7 @@ class LoadEditorFrame;
 class ArbitraryLoadEditor;
 class MomentLoadEditor;
 class TemperatureLoadEditor;
-class TForm44;
+class LoadResultWindow2D;
 class UserInterface;
 struct Job;
 
@@ -36,7 +37,7 @@ struct Job;
 class LoadEditorWindow : public QWidget {
   Q_OBJECT
  public:
-  LoadEditorWindow(TForm44& owner, int caption, int hint, int helpTopic);
+  LoadEditorWindow(LoadResultWindow2D& owner, int caption, int hint, int helpTopic);
   // The window's case tab changed: the editor shows case `caseNo` (1-based).
   virtual void ShowCase(int caseNo) = 0;
 
@@ -52,7 +53,7 @@ class LoadEditorWindow : public QWidget {
   bool Sounds();
   int OwnerCase();
 
-  QPointer<TForm44> owner_;
+  QPointer<LoadResultWindow2D> owner_;
   QGroupBox* body_ = nullptr;
 
  private:
@@ -61,11 +62,11 @@ class LoadEditorWindow : public QWidget {
   QPushButton* ok_ = nullptr;
 };
 
-class TForm66 : public LoadEditorWindow {
+class MomentLoadEditorWindow2D : public LoadEditorWindow {
   Q_OBJECT
  public:
-  explicit TForm66(TForm44& owner);
-  ~TForm66() override;
+  explicit MomentLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~MomentLoadEditorWindow2D() override;
   MomentLoadEditor& Model() { return *model_; }
   void ShowCase(int caseNo) override;
 
@@ -82,11 +83,11 @@ class TForm66 : public LoadEditorWindow {
   bool showing_ = false;
 };
 
-class TForm67 : public LoadEditorWindow {
+class TemperatureLoadEditorWindow2D : public LoadEditorWindow {
   Q_OBJECT
  public:
-  explicit TForm67(TForm44& owner);
-  ~TForm67() override;
+  explicit TemperatureLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~TemperatureLoadEditorWindow2D() override;
   TemperatureLoadEditor& Model() { return *model_; }
   void ShowCase(int caseNo) override;
 
@@ -103,14 +104,14 @@ class TForm67 : public LoadEditorWindow {
   QLineEdit* range_ = nullptr;
 };
 
-class TForm90 : public LoadEditorWindow {
+class ArbitraryLoadEditorWindow2D : public LoadEditorWindow {
   Q_OBJECT
  public:
-  explicit TForm90(TForm44& owner);
-  ~TForm90() override;
+  explicit ArbitraryLoadEditorWindow2D(LoadResultWindow2D& owner);
+  ~ArbitraryLoadEditorWindow2D() override;
   ArbitraryLoadEditor& Model() { return *model_; }
   void ShowCase(int caseNo) override;
-  void Button1Click();
+  void ClearArbitraryLoad();
 
  protected:
   bool Store() override;
@@ -124,9 +125,9 @@ class TForm90 : public LoadEditorWindow {
   bool showing_ = false;
 };
 
-extern QPointer<TForm66> Form66;
-extern QPointer<TForm67> Form67;
-extern QPointer<TForm90> Form90;
+extern QPointer<MomentLoadEditorWindow2D> momentLoadEditor2D;
+extern QPointer<TemperatureLoadEditorWindow2D> temperatureLoadEditor2D;
+extern QPointer<ArbitraryLoadEditorWindow2D> arbitraryLoadEditor2D;
 
 // The open editors show base case `caseNo` (1-based).
 void ShowLoadEditorsCase2D(int caseNo);

@@ -17,14 +17,15 @@ namespace {
 // window that the run holds open beside it.
 class PictureHost2D : public LoadResultWindowHost {
  public:
-  bool ResultWindowOpen() const override { return !Form49.isNull(); }
-  bool ResultOptionsOpen() const override { return !Form49.isNull(); }
+  bool ResultWindowOpen() const override { return !resultOptions2D.isNull(); }
+  bool ResultOptionsOpen() const override { return !resultOptions2D.isNull(); }
   ResultChoice2D ResultOptionsChoice() const override {
-    return Form49 ? ResultChoiceOfKind2D(Form49->ChosenKind()) : LoadResultWindowHost::ResultOptionsChoice();
+    return resultOptions2D ? ResultChoiceOfKind2D(resultOptions2D->ChosenKind())
+                           : LoadResultWindowHost::ResultOptionsChoice();
   }
 };
 
-class LoadResultPictureSource2D : public PictureWindowSource<TForm44> {
+class LoadResultPictureSource2D : public PictureWindowSource<LoadResultWindow2D> {
  public:
   using PictureWindowSource::PictureWindowSource;
 

@@ -52,7 +52,7 @@
 
 namespace quorv {
 
-QPointer<TForm44> Form44;
+QPointer<LoadResultWindow2D> loadResult2D;
 
 ResultChoice2D ResultChoiceOfKind2D(FrameResultKind kind) {
   switch (kind) {
@@ -105,13 +105,16 @@ class ProgramHost : public LoadResultWindowHost {
  public:
   explicit ProgramHost(WindowHost* main) : main_(main), alive_(main->MainWidget()) {}
   // A result window is open while the whole-frame options or a per-beam window is.
-  bool ResultWindowOpen() const override { return !Form49.isNull() || PerBeamWindowLink().IsOpen(); }
-  bool ResultOptionsOpen() const override { return !Form49.isNull(); }
+  bool ResultWindowOpen() const override {
+    return !resultOptions2D.isNull() || PerBeamWindowLink().IsOpen();
+  }
+  bool ResultOptionsOpen() const override { return !resultOptions2D.isNull(); }
   bool PerBeamWindowOpen() const override { return PerBeamWindowLink().IsOpen(); }
   void SelectPerBeamTab(int tab) override { PerBeamWindowLink().FollowCaseTab(tab); }
   void SetPerBeamBaseCases(bool baseCases) override { PerBeamWindowLink().FollowBaseCases(baseCases); }
   ResultChoice2D ResultOptionsChoice() const override {
-    return Form49 ? ResultChoiceOfKind2D(Form49->ChosenKind()) : ResultChoice2D::Moments;
+    return resultOptions2D ? ResultChoiceOfKind2D(resultOptions2D->ChosenKind())
+                           : ResultChoice2D::Moments;
   }
   bool OpenPerBeamOnBeam(int beam, int caseTab, int kind) override {
     return PerBeamWindowLink().OpenOnBeam(beam, caseTab, kind);
@@ -151,62 +154,63 @@ class ProgramHost : public LoadResultWindowHost {
 // The window as the per-beam window sees it.
 class PerBeamWindowView : public LoadResultWindowLink2D {
  public:
-  bool IsOpen() const override { return !Form44.isNull(); }
+  bool IsOpen() const override { return !loadResult2D.isNull(); }
   void FormActivate() override {
-    if (Form44) Form44->FormActivate();
+    if (loadResult2D) loadResult2D->FormActivate();
   }
   void FollowCaseTab(int tab) override {
-    if (Form44 && Form44->TabSet1() != nullptr && tab < Form44->TabSet1()->count())
-      Form44->SelectCaseTab(tab);
+    if (loadResult2D && loadResult2D->TabSet1() != nullptr &&
+        tab < loadResult2D->TabSet1()->count())
+      loadResult2D->SelectCaseTab(tab);
   }
   void CheckBaseCases() override {
-    if (Form44) Form44->CheckBaseCases();
+    if (loadResult2D) loadResult2D->CheckBaseCases();
   }
   void CheckCombinations() override {
-    if (Form44) Form44->CheckCombinations();
+    if (loadResult2D) loadResult2D->CheckCombinations();
   }
   void RepaintMarkedBeam(int beam) override {
-    if (Form44) Form44->RepaintMarkedBeam(beam);
+    if (loadResult2D) loadResult2D->RepaintMarkedBeam(beam);
   }
   void SetImageHint(const std::string& hint) override {
-    if (Form44)
-      if (QWidget* image = Form44->findChild<QWidget*>("Image1")) image->setToolTip(Q(hint));
+    if (loadResult2D)
+      if (QWidget* image = loadResult2D->findChild<QWidget*>("Image1")) image->setToolTip(Q(hint));
   }
   void Close() override {
-    if (Form44) Form44->close();
+    if (loadResult2D) loadResult2D->close();
   }
 };
 
 // B05's view of the window.
 class ProgramPlotWindow : public LoadPlotWindow {
  public:
-  bool IsOpen() override { return !Form44.isNull(); }
+  bool IsOpen() override { return !loadResult2D.isNull(); }
   void Repaint() override {
-    if (Form44) Form44->requestRepaint();
+    if (loadResult2D) loadResult2D->requestRepaint();
   }
   void RepaintMarkedBeam(int beam) override {
-    if (Form44) Form44->RepaintMarkedBeam(beam);
+    if (loadResult2D) loadResult2D->RepaintMarkedBeam(beam);
   }
   void RepaintMarkedNode(int node) override {
-    if (Form44) Form44->RepaintMarkedNode(node);
+    if (loadResult2D) loadResult2D->RepaintMarkedNode(node);
   }
   void SelectCaseTab(int c) override {
-    if (Form44) Form44->SelectCaseTab(c);
+    if (loadResult2D) loadResult2D->SelectCaseTab(c);
   }
   void DisableCombinationChoice() override {
-    if (!Form44) return;
+    if (!loadResult2D) return;
     // While loads are edited the window shows base load cases: the choice
     // goes back to them before it is locked.
-    Form44->CheckBaseCases();
-    Form44->Model().Controls().Enabled["RadioButton2"] = false;
-    Form44->requestRepaint();
+    loadResult2D->CheckBaseCases();
+    loadResult2D->Model().Controls().Enabled["RadioButton2"] = false;
+    loadResult2D->requestRepaint();
   }
   void PressKindButton(int kind) override {
-    if (Form44) Form44->PressKindButton(kind);
+    if (loadResult2D) loadResult2D->PressKindButton(kind);
   }
-  bool Zoomed() override { return Form44 && Form44->Zoomed(); }
+  bool Zoomed() override { return loadResult2D && loadResult2D->Zoomed(); }
   void Close() override {
-    if (Form44) Form44->close();
+    if (loadResult2D) loadResult2D->close();
   }
   void Create(int plotKind, int baseCase) override;
 };
@@ -261,7 +265,7 @@ const QCursor& LoadInputCursor(int number) {
 
 // ---- Creation -------------------------------------------------------------------------------------
 
-TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
+LoadResultWindow2D::LoadResultWindow2D(LoadResultWindowServices services, QWidget* parent)
     : QWidget(parent), services_(Completed(std::move(services))) {
   setObjectName("Form44");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -280,7 +284,7 @@ TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
   BuildControls();
   // The cursors of graphical load input are ready before the first click.
   for (int number = 110; number <= 119; ++number) LoadInputCursor(number);
-  Form44 = this;
+  loadResult2D = this;
   static PerBeamWindowView perBeamView;
   InstallLoadResultWindowLink(&perBeamView);
   model_->repaint = [this] { FormPaint(); };
@@ -299,8 +303,8 @@ TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
   timer_->start(model_->TimerInterval());
 }
 
-TForm44::~TForm44() {
-  if (Form44 == this) Form44 = nullptr;
+LoadResultWindow2D::~LoadResultWindow2D() {
+  if (loadResult2D == this) loadResult2D = nullptr;
   // The controls go after the model: nothing they signal may reach it.
   closing_ = true;
   model_->repaint = nullptr;
@@ -308,8 +312,8 @@ TForm44::~TForm44() {
   SilenceChildren(*this);
 }
 
-QToolButton* TForm44::AddButton(QWidget* bar, const char* name, int hint, const QString& face,
-                                bool checkable) {
+QToolButton* LoadResultWindow2D::AddButton(QWidget* bar, const char* name, int hint,
+                                           const QString& face, bool checkable) {
   auto* b = new QToolButton(bar);
   b->setObjectName(name);
   b->setText(face);
@@ -320,7 +324,7 @@ QToolButton* TForm44::AddButton(QWidget* bar, const char* name, int hint, const 
   return b;
 }
 
-void TForm44::BuildControls() {
+void LoadResultWindow2D::BuildControls() {
   menuBar_ = new QMenuBar(this);
   QMenu* plotting = menuBar_->addMenu(T(1837));
   plotting->setToolTip(T(1838));
@@ -353,7 +357,7 @@ void TForm44::BuildControls() {
   }
   item(nodal, "Sluiteninvoerknoopbelastingen1", 1949, 0);
   connect(menuItems_["Sluiteninvoerknoopbelastingen1"], &QAction::triggered, this,
-          [this] { model_->Sluiteninvoerknoopbelastingen1Click(); });
+          [this] { model_->CloseNodalLoadInput(); });
   QMenu* beam = menuBar_->addMenu(T(1920));
   beam->menuAction()->setObjectName("GrafischeinvoerStaafbel1");
   menuItems_["GrafischeinvoerStaafbel1"] = beam->menuAction();
@@ -369,7 +373,7 @@ void TForm44::BuildControls() {
   }
   item(beam, "Sluiteninvoerstaafbelastingen1", 1948, 1948);
   connect(menuItems_["Sluiteninvoerstaafbelastingen1"], &QAction::triggered, this,
-          [this] { model_->Sluiteninvoerstaafbelastingen1Click(); });
+          [this] { model_->CloseBeamLoadInput(); });
 
   client_ = new QWidget(this);
   auto panel = [this](const char* name, int hint) {
@@ -399,11 +403,11 @@ void TForm44::BuildControls() {
           [this] { PrintPlot(); });
   connect(static_cast<QToolButton*>(controls_["SpeedButton10"]), &QToolButton::clicked, this,
           [this](bool down) {
-            if (!syncing_) model_->SpeedButton10Click(down);
+            if (!syncing_) model_->ToggleBeamLoadInput(down);
           });
   connect(static_cast<QToolButton*>(controls_["SpeedButton6"]), &QToolButton::clicked, this,
           [this](bool down) {
-            if (!syncing_) model_->SpeedButton6Click(down);
+            if (!syncing_) model_->ToggleNodalLoadInput(down);
           });
   QWidget* doc2 = panel("DocPanel2", 1942);
   x = 2;
@@ -477,8 +481,8 @@ void TForm44::BuildControls() {
   up2->setGeometry(124, 10, 16, 13);
   auto* down2 = AddButton(panel4, "UpDown2Down", 1943, QStringLiteral("\u25BC"), false);
   down2->setGeometry(124, 23, 16, 13);
-  connect(up2, &QToolButton::clicked, this, [this] { model_->UpDown2Changing(true); });
-  connect(down2, &QToolButton::clicked, this, [this] { model_->UpDown2Changing(false); });
+  connect(up2, &QToolButton::clicked, this, [this] { model_->StepMagnification(true); });
+  connect(down2, &QToolButton::clicked, this, [this] { model_->StepMagnification(false); });
 
   QWidget* panel1 = panel("Panel1", 1947);
   maskEdit1_ = new QLineEdit(panel1);
@@ -492,8 +496,8 @@ void TForm44::BuildControls() {
   up1->setGeometry(2, 4, 16, 13);
   auto* down1 = AddButton(panel1, "UpDown1Down", 1947, QStringLiteral("\u25BC"), false);
   down1->setGeometry(2, 17, 16, 13);
-  connect(up1, &QToolButton::clicked, this, [this] { model_->UpDown1Changing(true); });
-  connect(down1, &QToolButton::clicked, this, [this] { model_->UpDown1Changing(false); });
+  connect(up1, &QToolButton::clicked, this, [this] { model_->StepDiagramScale(true); });
+  connect(down1, &QToolButton::clicked, this, [this] { model_->StepDiagramScale(false); });
 
   QWidget* panel2 = panel("Panel2", 0);
   auto* label6 = new QLabel(T(4088), panel2);
@@ -555,7 +559,7 @@ void TForm44::BuildControls() {
   combo_->setToolTip(T(4574));
   connect(combo_, &QComboBox::activated, this, [this](int index) {
     try {
-      model_->ComboBox1Change(index);
+      model_->ChooseCaseFromList(index);
     } catch (...) {
       Warn4466();
     }
@@ -574,7 +578,7 @@ void TForm44::BuildControls() {
 
 // ---- Showing the model ------------------------------------------------------------------------------
 
-void TForm44::ApplyControls() {
+void LoadResultWindow2D::ApplyControls() {
   if (closing_) return;
   const LoadResultControls& c = model_->Controls();
   syncing_ = true;
@@ -619,7 +623,7 @@ void TForm44::ApplyControls() {
   LayoutControls();
 }
 
-void TForm44::LayoutControls() {
+void LoadResultWindow2D::LayoutControls() {
   if (client_ == nullptr) return;
   const int top = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, width(), top);
@@ -668,11 +672,11 @@ void TForm44::LayoutControls() {
 
 // ---- Painting ------------------------------------------------------------------------------------------
 
-void TForm44::Defer(std::function<void()> action) {
+void LoadResultWindow2D::Defer(std::function<void()> action) {
   QTimer::singleShot(0, qApp, std::move(action));
 }
 
-void TForm44::Warn4466() {
+void LoadResultWindow2D::Warn4466() {
   UserInterface& ui = *services_.ui;
   const bool sounds = services_.settings->SoundOnWarnings;
   // Shown once the handler has returned, never from inside a paint.
@@ -682,7 +686,7 @@ void TForm44::Warn4466() {
   });
 }
 
-void TForm44::FormPaint() {
+void LoadResultWindow2D::FormPaint() {
   if (painting_ || closing_) return;
   painting_ = true;
   try {
@@ -708,17 +712,17 @@ void TForm44::FormPaint() {
   ApplyControls();
   FramePlot2D& plot = model_->Plot();
   if (!plot.Notices.empty()) {
-    QPointer<TForm44> self(this);
+    QPointer<LoadResultWindow2D> self(this);
     Defer([self] {
       if (self) ShowPlotNotices(self->model_->Plot(), *self->services_.ui);
     });
   }
 }
 
-void TForm44::AnimationTick() {
+void LoadResultWindow2D::AnimationTick() {
   if (painting_ || closing_) return;
   if (animationBase_.isNull() || animationBase_.size() != image_.size() || !model_->Animating()) {
-    model_->Timer1Timer();
+    model_->AnimateEigenmodeStep();
     return;
   }
   // Putting the static picture back erases the previous step.
@@ -726,12 +730,12 @@ void TForm44::AnimationTick() {
   std::unique_ptr<PlotTarget> target;
   if (services_.screenTarget) target = services_.screenTarget(image_);
   if (!target) target = std::make_unique<ImagePlotTarget>(image_);
-  model_->Timer1Timer(target.get());
+  model_->AnimateEigenmodeStep(target.get());
   target.reset();
   image1_->update();
 }
 
-void TForm44::FormActivate() {
+void LoadResultWindow2D::FormActivate() {
   try {
     model_->FormActivate();
   } catch (...) {
@@ -739,13 +743,13 @@ void TForm44::FormActivate() {
   }
 }
 
-void TForm44::showEvent(QShowEvent* event) {
+void LoadResultWindow2D::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
   LayoutControls();
   model_->FormResize(scrollBox_->size());
-  QPointer<TForm44> self(this);
+  QPointer<LoadResultWindow2D> self(this);
   QTimer::singleShot(0, this, [self] {
     if (!self) return;
     self->FormActivate();
@@ -753,7 +757,7 @@ void TForm44::showEvent(QShowEvent* event) {
   });
 }
 
-void TForm44::resizeEvent(QResizeEvent* event) {
+void LoadResultWindow2D::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutControls();
   if (!shownOnce_) return;
@@ -766,7 +770,7 @@ void TForm44::resizeEvent(QResizeEvent* event) {
 
 // ---- What other windows do --------------------------------------------------------------------------------
 
-bool TForm44::SelectCaseTab(int index) {
+bool LoadResultWindow2D::SelectCaseTab(int index) {
   try {
     const bool ok = model_->SelectTab(index);
     ApplyControls();
@@ -777,17 +781,17 @@ bool TForm44::SelectCaseTab(int index) {
   }
 }
 
-void TForm44::CheckBaseCases() {
+void LoadResultWindow2D::CheckBaseCases() {
   model_->CheckRadioButton1();
   ApplyControls();
 }
 
-void TForm44::CheckCombinations() {
+void LoadResultWindow2D::CheckCombinations() {
   model_->CheckRadioButton2();
   ApplyControls();
 }
 
-void TForm44::RepaintMarkedBeam(int beam) {
+void LoadResultWindow2D::RepaintMarkedBeam(int beam) {
   JobDisplayState& d = services_.state->Display;
   d.MarkedBeamNo = beam;
   d.MarkBeamOn = true;
@@ -795,7 +799,7 @@ void TForm44::RepaintMarkedBeam(int beam) {
   d.MarkBeamOn = false;
 }
 
-void TForm44::RepaintMarkedNode(int node) {
+void LoadResultWindow2D::RepaintMarkedNode(int node) {
   JobDisplayState& d = services_.state->Display;
   d.MarkedNodeNo = node;
   d.MarkNodeOn = true;
@@ -803,7 +807,7 @@ void TForm44::RepaintMarkedNode(int node) {
   d.MarkNodeOn = false;
 }
 
-void TForm44::PressKindButton(int kind) {
+void LoadResultWindow2D::PressKindButton(int kind) {
   static constexpr int buttons[] = {0, 11, 12, 13, 14, 15, 16, 17};
   if (kind < 1 || kind > 7) return;
   model_->KindButtonClick(buttons[kind]);
@@ -822,12 +826,12 @@ void RegisterLoadEditor2D(int kind, LoadEditorOpener opener) {
   LoadEditors()[kind] = std::move(opener);
 }
 
-bool TForm44::OpenLoadEditor(int kind) {
+bool LoadResultWindow2D::OpenLoadEditor(int kind) {
   const auto it = LoadEditors().find(kind);
   return it != LoadEditors().end() && it->second && it->second(*this);
 }
 
-void TForm44::Pointer(const std::function<void(GraphicalLoadInput&)>& handler) {
+void LoadResultWindow2D::Pointer(const std::function<void(GraphicalLoadInput&)>& handler) {
   try {
     handler(model_->Input());
   } catch (...) {
@@ -837,35 +841,35 @@ void TForm44::Pointer(const std::function<void(GraphicalLoadInput&)>& handler) {
   image1_->update();
 }
 
-void TForm44::PointerDown(bool left, bool right, QPoint at) {
+void LoadResultWindow2D::PointerDown(bool left, bool right, QPoint at) {
   Pointer([&](GraphicalLoadInput& in) { in.MouseDown(left, right, at.x(), at.y()); });
 }
 
-void TForm44::PointerOver() {
+void LoadResultWindow2D::PointerOver() {
   model_->FormMouseMove();
 }
 
-void TForm44::PointerMove(QPoint at) {
+void LoadResultWindow2D::PointerMove(QPoint at) {
   Pointer([&](GraphicalLoadInput& in) { in.MouseMove(at.x(), at.y()); });
 }
 
-void TForm44::PointerClick(QPoint at) {
+void LoadResultWindow2D::PointerClick(QPoint at) {
   model_->Input().Click(at.x(), at.y());
 }
 
-void TForm44::PointerUp(bool left, QPoint at) {
+void LoadResultWindow2D::PointerUp(bool left, QPoint at) {
   Pointer([&](GraphicalLoadInput& in) { in.MouseUp(left, at.x(), at.y()); });
 }
 
-void TForm44::PointerDoubleClick(QPoint at) {
+void LoadResultWindow2D::PointerDoubleClick(QPoint at) {
   Pointer([&](GraphicalLoadInput& in) { in.DblClick(at.x(), at.y()); });
 }
 
-void TForm44::PointerWheel(int angleDelta) {
+void LoadResultWindow2D::PointerWheel(int angleDelta) {
   Wheel(angleDelta);
 }
 
-void TForm44::PaintOver(QPainter& painter) {
+void LoadResultWindow2D::PaintOver(QPainter& painter) {
   // The rubber band of a zoom rectangle being dragged, over the plot.
   if (const auto& band = model_->Input().RubberBand) {
     const auto& r = *band;
@@ -876,7 +880,7 @@ void TForm44::PaintOver(QPainter& painter) {
   }
 }
 
-void TForm44::ShowPointerState() {
+void LoadResultWindow2D::ShowPointerState() {
   const GraphicalLoadInput& in = model_->Input();
   image1_->setToolTip(Q(in.ImageHint));
   if (in.DragCursor)
@@ -889,7 +893,7 @@ void TForm44::ShowPointerState() {
     image1_->unsetCursor();
 }
 
-void TForm44::DrawBeamMarked(int beam) {
+void LoadResultWindow2D::DrawBeamMarked(int beam) {
   if (image_.isNull()) return;
   const BeamEnds2D e = PlotBeamEnds(model_->Input().ShownJob(), beam);
   PlotCanvas& canvas = model_->Canvas();
@@ -912,7 +916,7 @@ void TForm44::DrawBeamMarked(int beam) {
   image1_->update();
 }
 
-void TForm44::UndoButtonClick() {
+void LoadResultWindow2D::UndoButtonClick() {
   try {
     model_->Input().UndoButtonClick();
   } catch (...) {
@@ -920,7 +924,7 @@ void TForm44::UndoButtonClick() {
   }
 }
 
-void TForm44::RedoButtonClick() {
+void LoadResultWindow2D::RedoButtonClick() {
   try {
     model_->Input().RedoButtonClick();
   } catch (...) {
@@ -928,39 +932,39 @@ void TForm44::RedoButtonClick() {
   }
 }
 
-bool TForm44::Zoomed() const {
+bool LoadResultWindow2D::Zoomed() const {
   return model_->Windows().LoadResultWindow.ZoomRectActive;
 }
 
-QWidget* TForm44::Control(std::string_view name) const {
+QWidget* LoadResultWindow2D::Control(std::string_view name) const {
   auto it = controls_.find(name);
   return it == controls_.end() ? nullptr : it->second;
 }
 
-QAction* TForm44::MenuItem(std::string_view name) const {
+QAction* LoadResultWindow2D::MenuItem(std::string_view name) const {
   auto it = menuItems_.find(name);
   return it == menuItems_.end() ? nullptr : it->second;
 }
 
 // ---- Commands ------------------------------------------------------------------------------------------------
 
-void TForm44::ZoomIn() {
+void LoadResultWindow2D::ZoomIn() {
   model_->ZoomIn();
 }
 
-void TForm44::ZoomOut() {
+void LoadResultWindow2D::ZoomOut() {
   model_->ZoomOut();
 }
 
-void TForm44::ResetZoom() {
+void LoadResultWindow2D::ResetZoom() {
   model_->ResetZoom();
 }
 
-void TForm44::Wheel(int angleDelta) {
+void LoadResultWindow2D::Wheel(int angleDelta) {
   model_->MouseWheel(angleDelta);
 }
 
-void TForm44::CopyToClipboard() {
+void LoadResultWindow2D::CopyToClipboard() {
   Settings& s = *services_.settings;
   // The bitmap is the picture on screen; only the vector form needs a paint.
   const bool vector = s.VectorFormatToClipboard;
@@ -971,11 +975,11 @@ void TForm44::CopyToClipboard() {
   if (s.SoundOnWarnings) services_.ui->Beep();
 }
 
-void TForm44::OpenOptions() {
+void LoadResultWindow2D::OpenOptions() {
   OpenPlotOptions2D(*this);
 }
 
-void TForm44::PrintPlot() {
+void LoadResultWindow2D::PrintPlot() {
   Settings& s = *services_.settings;
   Job& job = *services_.job;
   QPrinter printer(QPrinter::HighResolution);
@@ -1011,12 +1015,12 @@ void TForm44::PrintPlot() {
   FormPaint();
 }
 
-void TForm44::CloseButton() {
-  model_->BitBtn1Click();
+void LoadResultWindow2D::CloseButton() {
+  model_->RecountLoadsAndClose();
   close();
 }
 
-bool TForm44::eventFilter(QObject* watched, QEvent* event) {
+bool LoadResultWindow2D::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tabs_ && event->type() == QEvent::MouseMove) {
     model_->UpdateTabHint();
     tabs_->setToolTip(Q(model_->Controls().TabHint));
@@ -1042,7 +1046,7 @@ bool TForm44::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm44::closeEvent(QCloseEvent* event) {
+void LoadResultWindow2D::closeEvent(QCloseEvent* event) {
   if (!closing_) {
     closing_ = true;
     timer_->stop();
@@ -1052,7 +1056,7 @@ void TForm44::closeEvent(QCloseEvent* event) {
     } catch (...) {
       // Closing goes on whatever failed.
     }
-    if (Form44 == this) Form44 = nullptr;
+    if (loadResult2D == this) loadResult2D = nullptr;
     // A per-beam window a click on a beam opened is this window's own.
     PerBeamWindowLink().CloseClickedWindow();
   }
@@ -1066,16 +1070,17 @@ namespace {
 
 // Closes the open window and its frame in the document area.
 void CloseOpenLoadResultWindow2D() {
-  CloseAndDelete(Form44);
+  CloseAndDelete(loadResult2D);
 }
 
 }  // namespace
 
-TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services, bool closeOpen) {
+LoadResultWindow2D* OpenLoadResultWindow2D(const LoadResultWindowServices& services,
+                                           bool closeOpen) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr)
     return nullptr;
   if (closeOpen) CloseOpenLoadResultWindow2D();
-  auto* window = new TForm44(services);
+  auto* window = new LoadResultWindow2D(services);
   PlaceChildOrShow(services.placeChild, window);
   return window;
 }
@@ -1096,13 +1101,13 @@ ProgramPlotWindow& TheProgramPlotWindow() {
 }  // namespace
 
 void ProgramPlotWindow::Create(int plotKind, int baseCase) {
-  if (Form44 || !programServices) return;
+  if (loadResult2D || !programServices) return;
   Job& job = *programServices->job;
   ProgramState& state = *programServices->state;
   state.PlotKind = plotKind;
   state.Work.ShowBaseCases = true;
   try {
-    TForm44* w = OpenProgramLoadResultWindow2D(false);
+    LoadResultWindow2D* w = OpenProgramLoadResultWindow2D(false);
     if (w == nullptr || w->Model().Controls().Tabs.empty()) return;
     job.LoadCaseIndex = std::max(baseCase - 1, 0);
     w->SelectCaseTab(job.LoadCaseIndex);
@@ -1115,7 +1120,7 @@ LoadPlotWindow& LoadResultWindowForLoadWindows() {
   return TheProgramPlotWindow();
 }
 
-TForm44* OpenProgramLoadResultWindow2D(bool closeOpen) {
+LoadResultWindow2D* OpenProgramLoadResultWindow2D(bool closeOpen) {
   return programServices ? OpenLoadResultWindow2D(*programServices, closeOpen) : nullptr;
 }
 
@@ -1153,7 +1158,8 @@ void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, 
         job.LoadCaseIndex = 0;
         loadWindows.ActivateNodalWindow();
       }
-      if (TForm44* w = OpenProgramLoadResultWindow2D()) w->Model().Windows().LoadPlotActive = true;
+      if (LoadResultWindow2D* w = OpenProgramLoadResultWindow2D())
+        w->Model().Windows().LoadPlotActive = true;
     } catch (...) {
       // A failed opening leaves the windows as they were.
     }
@@ -1171,7 +1177,7 @@ void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, 
           // A failed opening leaves the windows as they were.
         }
       },
-      [] { return !Form44.isNull(); }, [] { CloseOpenLoadResultWindow2D(); });
+      [] { return !loadResult2D.isNull(); }, [] { CloseOpenLoadResultWindow2D(); });
   for (const auto& [name, kind] :
        {std::pair{"plotStaafbelastingen1", int{PlotBeamLoads}}, std::pair{"ToolButton8", int{PlotBeamLoads}},
         std::pair{"plotKnoopbelastingen1", int{PlotNodalLoads}},
@@ -1184,9 +1190,11 @@ void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, 
     programServices.reset();
     programHost.reset();
   });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
-    if (sub != nullptr && Form44 && sub->widget() == Form44.data()) Form44->FormActivate();
-  });
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(),
+                   [](QMdiSubWindow* sub) {
+                     if (sub != nullptr && loadResult2D && sub->widget() == loadResult2D.data())
+                       loadResult2D->FormActivate();
+                   });
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The 2D load and result window (Form44): the MDI child in which the loads
+// The 2D load and result window (loadResult2D): the MDI child in which the loads
 // of a 2D job are drawn (plot kinds 1 and 2) and which hosts the whole-frame
 // result plots, the displacements, the eigenmodes and the influence lines
 // (kinds 3 to 5, drawn through PlotKindHooks). Its logic is
@@ -61,9 +61,9 @@ struct LoadResultWindowServices : PlotWindowServices {
 };
 
 class GraphicalLoadInput;
-class TForm44;
+class LoadResultWindow2D;
 
-// The result the plot draws for a kind of the whole-frame options (Form49).
+// The result the plot draws for a kind of the whole-frame options (resultOptions2D).
 enum class FrameResultKind;
 ResultChoice2D ResultChoiceOfKind2D(FrameResultKind kind);
 
@@ -72,19 +72,19 @@ ResultChoice2D ResultChoiceOfKind2D(FrameResultKind kind);
 // closes an open editor of its kind and opens a new one owned by the window
 // for its PickedBeam (PickedNode, NodalInputCase) and case; it returns false
 // when it cannot open one.
-using LoadEditorOpener = std::function<bool(TForm44&)>;
+using LoadEditorOpener = std::function<bool(LoadResultWindow2D&)>;
 void RegisterLoadEditor2D(int kind, LoadEditorOpener opener);
 // The window's own editors (moment, temperature, arbitrary).
 void RegisterOwnLoadEditors2D();
 // The editors of graphical input close and forget the window.
 void CloseLoadEditors2D();
 
-class TForm44 : public QWidget, public PlotPictureSource, private PlotAreaPointer {
+class LoadResultWindow2D : public QWidget, public PlotPictureSource, private PlotAreaPointer {
   Q_OBJECT
 
  public:
-  explicit TForm44(LoadResultWindowServices services, QWidget* parent = nullptr);
-  ~TForm44() override;
+  explicit LoadResultWindow2D(LoadResultWindowServices services, QWidget* parent = nullptr);
+  ~LoadResultWindow2D() override;
 
   LoadResultWindowModel& Model() { return *model_; }
   const LoadResultWindowServices& Services() const { return services_; }
@@ -201,13 +201,14 @@ class TForm44 : public QWidget, public PlotPictureSource, private PlotAreaPointe
 const QCursor& LoadInputCursor(int number);
 
 // The window, null while it is closed.
-extern QPointer<TForm44> Form44;
+extern QPointer<LoadResultWindow2D> loadResult2D;
 
 // Closes an open window (unless `closeOpen` is false: the open one stays
 // beside the new one) and opens a new one for ProgramState::PlotKind.
-TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services, bool closeOpen = true);
+LoadResultWindow2D* OpenLoadResultWindow2D(const LoadResultWindowServices& services,
+                                           bool closeOpen = true);
 // Opens it with the services of the installed window; null before.
-TForm44* OpenProgramLoadResultWindow2D(bool closeOpen = true);
+LoadResultWindow2D* OpenProgramLoadResultWindow2D(bool closeOpen = true);
 
 // The window as the 2D load windows see it (the one InstallLoadResultWindow2D
 // registers with them).

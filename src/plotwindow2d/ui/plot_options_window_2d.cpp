@@ -24,7 +24,7 @@
 
 namespace quorv {
 
-QPointer<TForm48> Form48;
+QPointer<PlotOptionsWindow2D> plotOptions2D;
 
 namespace {
 
@@ -53,12 +53,13 @@ std::optional<std::pair<std::string, int>> AskFont(QWidget* parent, const std::s
 }
 
 void CloseOpenOptions() {
-  if (Form48) delete Form48.data();
+  if (plotOptions2D) delete plotOptions2D.data();
 }
 
 }  // namespace
 
-TForm48::TForm48(QWidget& owner, PlotOptionsServices2D services, bool fromOutput)
+PlotOptionsWindow2D::PlotOptionsWindow2D(QWidget& owner, PlotOptionsServices2D services,
+                                         bool fromOutput)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint),
       services_(std::move(services)) {
   setObjectName("Form48");
@@ -101,12 +102,24 @@ TForm48::TForm48(QWidget& owner, PlotOptionsServices2D services, bool fromOutput
       if (showing_) return;
       PlotOptions2D& m = *model_;
       switch (control) {
-        case ValuesBox2D: m.CheckBox4Click(ticked); break;
-        case SameScaleBox2D: m.CheckBox7Click(ticked); break;
-        case VectorClipboardBox2D: m.CheckBox8Click(ticked); break;
-        case ScientificBox2D: m.CheckBox9Click(ticked); break;
-        case FixedFontBox2D: m.CheckBox10Click(ticked); break;
-        case SmoothLinesBox2D: m.CheckBox20Click(ticked); break;
+        case ValuesBox2D:
+          m.SetShowValues(ticked);
+          break;
+        case SameScaleBox2D:
+          m.SetSameScaleForAllCases(ticked);
+          break;
+        case VectorClipboardBox2D:
+          m.SetVectorClipboard(ticked);
+          break;
+        case ScientificBox2D:
+          m.SetScientificFormat(ticked);
+          break;
+        case FixedFontBox2D:
+          m.SetFixedFontSize(ticked);
+          break;
+        case SmoothLinesBox2D:
+          m.SetSmoothLines(ticked);
+          break;
         default: m.Boxes[control].Ticked = ticked; break;
       }
       ShowBoxes();
@@ -151,7 +164,7 @@ TForm48::TForm48(QWidget& owner, PlotOptionsServices2D services, bool fromOutput
   }
   controls_["Panel3"] = panel3;
   connect(colours, &QButtonGroup::idClicked, this, [this](int item) {
-    if (!showing_) model_->RadioGroup1Click(item);
+    if (!showing_) model_->ChooseReportColours(item);
   });
   right->addWidget(panel3);
   right->addStretch();
@@ -168,43 +181,43 @@ TForm48::TForm48(QWidget& owner, PlotOptionsServices2D services, bool fromOutput
   controls_["BitBtn1"] = apply;
   controls_["BitBtn2"] = closeButton;
   controls_["BitBtn4"] = fontButton;
-  connect(apply, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(apply, &QPushButton::clicked, this, [this] { ApplyPlotOptions(); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(1320); });
-  connect(fontButton, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(fontButton, &QPushButton::clicked, this, [this] { ChoosePlotFont(); });
 
   PlotOptionsContext2D context;
   context.StaticCalculation = services_.job == nullptr || services_.job->StaticCalculation;
-  context.ResultOptionsOpen = !Form49.isNull();
-  if (Form49) {
-    const QRadioButton* stress = Form49->Radio(FrameResultKind::ElasticStresses);
+  context.ResultOptionsOpen = !resultOptions2D.isNull();
+  if (resultOptions2D) {
+    const QRadioButton* stress = resultOptions2D->Radio(FrameResultKind::ElasticStresses);
     context.ElasticStressChosen =
-        stress != nullptr && stress->isVisibleTo(Form49.data()) && stress->isChecked();
+        stress != nullptr && stress->isVisibleTo(resultOptions2D.data()) && stress->isChecked();
   }
   model_->FormCreate(context);
   FormActivate();
 }
 
-TForm48::~TForm48() {
-  if (Form48 == this) Form48 = nullptr;
+PlotOptionsWindow2D::~PlotOptionsWindow2D() {
+  if (plotOptions2D == this) plotOptions2D = nullptr;
 }
 
-QWidget* TForm48::Control(const std::string& name) const {
+QWidget* PlotOptionsWindow2D::Control(const std::string& name) const {
   const auto it = controls_.find(name);
   return it == controls_.end() ? nullptr : it->second;
 }
 
-bool TForm48::event(QEvent* e) {
+bool PlotOptionsWindow2D::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(e);
 }
 
-void TForm48::FormActivate() {
+void PlotOptionsWindow2D::FormActivate() {
   model_->FormActivate();
   ShowBoxes();
 }
 
-void TForm48::ShowBoxes() {
+void PlotOptionsWindow2D::ShowBoxes() {
   showing_ = true;
   for (const OptionBoxSpec& spec : OptionBoxes2D) {
     auto* box = static_cast<QCheckBox*>(controls_[spec.name]);
@@ -225,7 +238,7 @@ void TForm48::ShowBoxes() {
   showing_ = false;
 }
 
-void TForm48::BitBtn4Click() {
+void PlotOptionsWindow2D::ChoosePlotFont() {
   const Settings& s = *services_.settings;
   const auto font = services_.fontDialog ? services_.fontDialog(s.PlotFontName, s.PlotFontSize)
                                          : AskFont(this, s.PlotFontName, s.PlotFontSize);
@@ -233,14 +246,14 @@ void TForm48::BitBtn4Click() {
   ShowBoxes();
 }
 
-void TForm48::BitBtn1Click() {
-  QPointer<TForm44> plot = Form44;
+void PlotOptionsWindow2D::ApplyPlotOptions() {
+  QPointer<LoadResultWindow2D> plot = loadResult2D;
   const bool closeIt = model_->Apply(plot ? &plot->Model().WindowState() : nullptr);
   if (plot) plot->requestRepaint();
   if (closeIt) close();
 }
 
-TForm48* OpenPlotOptions2D(TForm44& owner) {
+PlotOptionsWindow2D* OpenPlotOptions2D(LoadResultWindow2D& owner) {
   CloseOpenOptions();
   const LoadResultWindowServices& s = owner.Services();
   PlotOptionsServices2D services;
@@ -248,21 +261,22 @@ TForm48* OpenPlotOptions2D(TForm44& owner) {
   services.state = s.state;
   services.settings = s.settings;
   services.store = s.store;
-  auto* dialog = new TForm48(owner, services, false);
-  Form48 = dialog;
+  auto* dialog = new PlotOptionsWindow2D(owner, services, false);
+  plotOptions2D = dialog;
   dialog->show();
   dialog->raise();
   return dialog;
 }
 
-TForm48* OpenPlotOptionsFromOutput2D(QWidget& outputWindow, PlotOptionsServices2D services) {
+PlotOptionsWindow2D* OpenPlotOptionsFromOutput2D(QWidget& outputWindow,
+                                                 PlotOptionsServices2D services) {
   ProgramState& state = *services.state;
   state.PlotColourChoice = true;
   state.PlotKind = PlotBeamForces;
   state.Display.SupportReactionsChosen = false;
   CloseOpenOptions();
-  auto* dialog = new TForm48(outputWindow, std::move(services), true);
-  Form48 = dialog;
+  auto* dialog = new PlotOptionsWindow2D(outputWindow, std::move(services), true);
+  plotOptions2D = dialog;
   dialog->show();
   dialog->raise();
   return dialog;

@@ -1,5 +1,5 @@
-// "Options for plotting" (Form48): the options of the 2D load and result
-// plots, opened from the load and result window (Form44) or from the output
+// "Options for plotting" (plotOptions2D): the options of the 2D load and result
+// plots, opened from the load and result window (loadResult2D) or from the output
 // text window of a 2D calculation. It stays on top, belongs to its opener
 // and goes with it; its rules are in plotwindow2d/plot_options_2d.h.
 #pragma once
@@ -21,7 +21,7 @@ namespace quorv {
 
 class PlotOptions2D;
 class SettingsStore;
-class TForm44;
+class LoadResultWindow2D;
 struct Job;
 struct ProgramState;
 struct Settings;
@@ -36,18 +36,18 @@ struct PlotOptionsServices2D {
   std::function<std::optional<std::pair<std::string, int>>(const std::string&, int)> fontDialog;
 };
 
-class TForm48 : public QWidget {
+class PlotOptionsWindow2D : public QWidget {
   Q_OBJECT
  public:
   // `fromOutput`: the print-direction group shown and Close hidden.
-  TForm48(QWidget& owner, PlotOptionsServices2D services, bool fromOutput);
-  ~TForm48() override;
+  PlotOptionsWindow2D(QWidget& owner, PlotOptionsServices2D services, bool fromOutput);
+  ~PlotOptionsWindow2D() override;
   PlotOptions2D& Model() { return *model_; }
   // The boxes by object name ("CheckBox1" ... "RadioButton2", "Panel3").
   QWidget* Control(const std::string& name) const;
   void FormActivate();
-  void BitBtn1Click();  // Apply
-  void BitBtn4Click();  // font
+  void ApplyPlotOptions();  // Apply
+  void ChoosePlotFont();    // font
 
  protected:
   bool event(QEvent* e) override;
@@ -60,14 +60,15 @@ class TForm48 : public QWidget {
   bool showing_ = false;
 };
 
-extern QPointer<TForm48> Form48;
+extern QPointer<PlotOptionsWindow2D> plotOptions2D;
 
 // From the load and result window: an open dialog closed first, the new one
 // owned by `owner`.
-TForm48* OpenPlotOptions2D(TForm44& owner);
+PlotOptionsWindow2D* OpenPlotOptions2D(LoadResultWindow2D& owner);
 // From the output text window of a 2D calculation: the colour choice
 // offered, the beam-force plot kind, no support reactions; owned by
 // `outputWindow`.
-TForm48* OpenPlotOptionsFromOutput2D(QWidget& outputWindow, PlotOptionsServices2D services);
+PlotOptionsWindow2D* OpenPlotOptionsFromOutput2D(QWidget& outputWindow,
+                                                 PlotOptionsServices2D services);
 
 }  // namespace quorv

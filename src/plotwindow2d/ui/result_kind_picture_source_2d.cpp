@@ -33,7 +33,7 @@ class ResultKindPictureSource2D : public PastePictureSource {
     services.placeChild = [](QWidget* w) { w->setAttribute(Qt::WA_DontShowOnScreen); };
     // The plot window of each picture is the picture source's own: this
     // window's "Open" opens none.
-    services.openPlotWindow = []() -> TForm44* { return nullptr; };
+    services.openPlotWindow = []() -> LoadResultWindow2D* { return nullptr; };
     form_ = OpenResultOptionsWindow2D(services);
     if (form_) ownSize_ = form_->size();
   }
@@ -52,7 +52,7 @@ class ResultKindPictureSource2D : public PastePictureSource {
     // The box's click stores the envelope choice and the reaction choice
     // that the plot reads.
     form_->CheckBox1()->setChecked(r.envelopes);
-    form_->CheckBox1Click();
+    form_->ChooseEnvelopes();
   }
 
   void Close(QSize size) override {
@@ -60,13 +60,13 @@ class ResultKindPictureSource2D : public PastePictureSource {
     // first, so that the plots after the run show single cases.
     if (form_ && form_->CheckBox1()->isChecked()) {
       form_->CheckBox1()->setChecked(false);
-      form_->CheckBox1Click();
+      form_->ChooseEnvelopes();
     }
     CloseAndDeleteChild(form_.data(), size);
   }
 
  private:
-  QPointer<TForm49> form_;
+  QPointer<ResultOptionsWindow2D> form_;
   QSize ownSize_;
 };
 

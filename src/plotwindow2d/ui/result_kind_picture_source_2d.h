@@ -1,4 +1,4 @@
-// The 2D result-kind window (Form49) as the kind window of the output text's
+// The 2D result-kind window (resultOptions2D) as the kind window of the output text's
 // reaction and force pictures: opened afresh (an open one closed first)
 // without showing itself, its kind and envelope box set before each picture
 // as a user's clicks set them, closed after the kind's passes. The load and

@@ -36,7 +36,7 @@
 
 namespace quorv {
 
-QPointer<TForm49> Form49;
+QPointer<ResultOptionsWindow2D> resultOptions2D;
 QPointer<TOmhulTotSetUp> OmhulTotSetUp;
 
 namespace {
@@ -78,9 +78,10 @@ void CloseNow(QPointer<W>& window) {
 
 }  // namespace
 
-// ---- Form49 -------------------------------------------------------------------------------------
+// ---- resultOptions2D
+// -------------------------------------------------------------------------------------
 
-TForm49::TForm49(ResultOptionsServices services, QWidget* parent)
+ResultOptionsWindow2D::ResultOptionsWindow2D(ResultOptionsServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
   Complete(services_);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -107,31 +108,31 @@ TForm49::TForm49(ResultOptionsServices services, QWidget* parent)
   open_ = buttons.open;
   close_ = buttons.close;
   help_ = buttons.help;
-  connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  connect(checkBox1_, &QCheckBox::clicked, this, [this] { ChooseEnvelopes(); });
   connect(loadCases_, &QPushButton::clicked, this, [this] { LoadCases(); });
   connect(open_, &QPushButton::clicked, this, [this] { Open(); });
   connect(close_, &QPushButton::clicked, this, [this] { CloseButton(); });
   connect(help_, &QPushButton::clicked, this, [this] {
     ShowHelp(HelpTopic::ResultPlotOptions);
   });
-  Form49 = this;
+  resultOptions2D = this;
   FormCreate();
 }
 
-TForm49::~TForm49() {
-  if (Form49 == this) Form49 = nullptr;
+ResultOptionsWindow2D::~ResultOptionsWindow2D() {
+  if (resultOptions2D == this) resultOptions2D = nullptr;
 }
 
-QRadioButton* TForm49::Radio(FrameResultKind kind) const {
+QRadioButton* ResultOptionsWindow2D::Radio(FrameResultKind kind) const {
   return qobject_cast<QRadioButton*>(group_->button(static_cast<int>(kind)));
 }
 
-FrameResultKind TForm49::ChosenKind() const {
+FrameResultKind ResultOptionsWindow2D::ChosenKind() const {
   const int id = group_->checkedId();
   return id < 0 ? FrameResultKind::Moments : static_cast<FrameResultKind>(id);
 }
 
-void TForm49::SetItems(bool enabled, bool all) {
+void ResultOptionsWindow2D::SetItems(bool enabled, bool all) {
   if (!services_.setMainItemEnabled) return;
   for (const char* item : {"Totalequorvel1", "ToolButton12", "ToolButton8", "ToolButton9"})
     services_.setMainItemEnabled(item, enabled);
@@ -140,7 +141,7 @@ void TForm49::SetItems(bool enabled, bool all) {
       services_.setMainItemEnabled(item, enabled);
 }
 
-void TForm49::FormCreate() {
+void ResultOptionsWindow2D::FormCreate() {
   creating_ = true;
   Job& job = *services_.job;
   ProgramState& state = *services_.state;
@@ -157,13 +158,13 @@ void TForm49::FormCreate() {
   // 3-5
   SetItems(false, false);
   Radio(FrameResultKind::UnityChecks)->setEnabled(job.StressCalculation);
-  if (Form44) Form44->FormActivate();
+  if (loadResult2D) loadResult2D->FormActivate();
   // 6-7
   ReadPlotColourSettings(*services_.store, *services_.settings);
   const Job& calculated = state.results.CalculatedJob ? *state.results.CalculatedJob : job;
-  if (!CheckThreadBeamCombinations(calculated, state.results, *services_.ui) && Form44) {
-    Form44->Model().Controls().Enabled["RadioButton2"] = false;
-    Form44->requestRepaint();
+  if (!CheckThreadBeamCombinations(calculated, state.results, *services_.ui) && loadResult2D) {
+    loadResult2D->Model().Controls().Enabled["RadioButton2"] = false;
+    loadResult2D->requestRepaint();
   }
   // 8: the elastic stresses are disabled without stresses, hidden in the
   // check modes that do not give them.
@@ -189,12 +190,12 @@ void TForm49::FormCreate() {
   creating_ = false;
 }
 
-void TForm49::RadioClick(FrameResultKind kind) {
+void ResultOptionsWindow2D::RadioClick(FrameResultKind kind) {
   ProgramState& state = *services_.state;
   if (kind != FrameResultKind::Reinforcement) checkBox1_->setEnabled(true);
-  if (Form44) {
+  if (loadResult2D) {
     state.Display.SupportReactionsChosen = kind == FrameResultKind::SupportReactions;
-    Form44->requestRepaint();
+    loadResult2D->requestRepaint();
   }
   ResultOptionsPeers& peers = services_.peers != nullptr ? *services_.peers : ownPeers_;
   if (peers.PerBeamWindowOpen() && Radio(kind)->isChecked()) {
@@ -217,7 +218,7 @@ void TForm49::RadioClick(FrameResultKind kind) {
   peers.CloseEnvelopeWindow();
 }
 
-void TForm49::CheckBox1Click() {
+void ResultOptionsWindow2D::ChooseEnvelopes() {
   JobDisplayState& d = services_.state->Display;
   const bool on = checkBox1_->isChecked();
   d.EnvelopesChosen = on;
@@ -231,21 +232,21 @@ void TForm49::CheckBox1Click() {
   Open();
 }
 
-void TForm49::Open() {
+void ResultOptionsWindow2D::Open() {
   ProgramState& state = *services_.state;
   state.Display.EnvelopesChosen = checkBox1_->isChecked();
   state.Display.SupportReactionsChosen = Radio(FrameResultKind::SupportReactions)->isChecked();
   owned44_ = services_.openPlotWindow();
 }
 
-void TForm49::LoadCases() {
+void ResultOptionsWindow2D::LoadCases() {
   CloseNow(OmhulTotSetUp);
   auto* w = new TOmhulTotSetUp(services_);
   ownedSetUp_ = w;
   PlaceChildOrShow(services_.placeChild, w);
 }
 
-void TForm49::CloseButton() {
+void ResultOptionsWindow2D::CloseButton() {
   QWidget* frame = parentWidget();
   if (qobject_cast<QMdiSubWindow*>(frame) != nullptr)
     frame->close();
@@ -253,15 +254,15 @@ void TForm49::CloseButton() {
     close();
 }
 
-void TForm49::closeEvent(QCloseEvent* event) {
+void ResultOptionsWindow2D::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     ProgramState& state = *services_.state;
     state.Display.SupportReactionsChosen = false;
     stressOverride_ = false;
-    // Form49 goes first, so that the plot window closing sees it gone.
-    if (Form49 == this) Form49 = nullptr;
-    QPointer<TForm44> plot = Form44;
+    // resultOptions2D goes first, so that the plot window closing sees it gone.
+    if (resultOptions2D == this) resultOptions2D = nullptr;
+    QPointer<LoadResultWindow2D> plot = loadResult2D;
     CloseNow(plot);
     SetItems(true, true);
     ResultOptionsPeers& peers = services_.peers != nullptr ? *services_.peers : ownPeers_;
@@ -313,7 +314,7 @@ TOmhulTotSetUp::TOmhulTotSetUp(ResultOptionsServices services, QWidget* parent)
   buttons->addWidget(cancel);
   buttons->addWidget(help);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { AcceptEnvelopeRanges(); });
   connect(cancel, &QPushButton::clicked, this, [this] {
     QWidget* frame = parentWidget();
     if (qobject_cast<QMdiSubWindow*>(frame) != nullptr)
@@ -341,7 +342,7 @@ TOmhulTotSetUp::~TOmhulTotSetUp() {
   if (OmhulTotSetUp == this) OmhulTotSetUp = nullptr;
 }
 
-bool TOmhulTotSetUp::BitBtn1Click() {
+bool TOmhulTotSetUp::AcceptEnvelopeRanges() {
   const Job& job = *services_.job;
   UserInterface& ui = *services_.ui;
   const std::string baseText = edit2_->text().toStdString();
@@ -367,7 +368,7 @@ bool TOmhulTotSetUp::BitBtn1Click() {
   LoadResultSession& session = AppLoadResultSession();
   session.EnvelopeBaseCaseRangeText = baseText;
   session.EnvelopeCombinationRangeText = combinationText;
-  if (Form49) Form49->Open();
+  if (resultOptions2D) resultOptions2D->Open();
   ResultOptionsPeers& peers = services_.peers != nullptr ? *services_.peers : ownPeers_;
   if (peers.ForceTypeWindow3DOpen()) peers.OpenForceTypeWindow3D();
   QWidget* frame = parentWidget();
@@ -380,9 +381,9 @@ bool TOmhulTotSetUp::BitBtn1Click() {
 
 // ---- Opening and the main window ------------------------------------------------------------------
 
-TForm49* OpenResultOptionsWindow2D(const ResultOptionsServices& services) {
-  CloseNow(Form49);
-  auto* w = new TForm49(services);
+ResultOptionsWindow2D* OpenResultOptionsWindow2D(const ResultOptionsServices& services) {
+  CloseNow(resultOptions2D);
+  auto* w = new ResultOptionsWindow2D(services);
   PlaceChildOrShow(services.placeChild, w);
   return w;
 }
@@ -408,10 +409,10 @@ void InstallResultOptionsWindow2D(WindowHost& main, Job& job, ProgramState& stat
   RegisterFrameResultPlot2D(
       [] {
         FrameResultChoice c;
-        c.OptionsOpen = !Form49.isNull();
-        if (Form49) {
-          c.Kind = Form49->ChosenKind();
-          c.StressCalculationOverride = Form49->StressCalculationOverride();
+        c.OptionsOpen = !resultOptions2D.isNull();
+        if (resultOptions2D) {
+          c.Kind = resultOptions2D->ChosenKind();
+          c.StressCalculationOverride = resultOptions2D->StressCalculationOverride();
         }
         return c;
       },

@@ -1,10 +1,10 @@
-// The options of the whole-frame result plots of a 2D job (Form49,
+// The options of the whole-frame result plots of a 2D job (resultOptions2D,
 // "Options graphical output data") and the load cases of the envelopes
 // (OmhulTotSetUp, "Load cases for envelopes"), both MDI children.
 //
-// Form49 chooses the result kind and whether envelopes are drawn; its Open
+// resultOptions2D chooses the result kind and whether envelopes are drawn; its Open
 // (re)opens the load and result window on kind 3, which it then owns:
-// closing Form49 closes that window and the envelope case window. It never
+// closing resultOptions2D closes that window and the envelope case window. It never
 // changes the job: envelopes with reinforcement switch a plot-side stress
 // override on instead of the job's stress flag.
 #pragma once
@@ -23,7 +23,7 @@ namespace quorv {
 
 class WindowHost;
 class SettingsStore;
-class TForm44;
+class LoadResultWindow2D;
 struct Job;
 struct ProgramState;
 struct Settings;
@@ -55,19 +55,19 @@ struct ResultOptionsServices {
   std::function<void(QWidget*)> placeChild;
   // Opens the load and result window (it closes an open one first); the
   // program's own when empty.
-  std::function<TForm44*()> openPlotWindow;
+  std::function<LoadResultWindow2D*()> openPlotWindow;
   // Enables or disables a main-menu item or tool button.
   std::function<void(std::string_view, bool)> setMainItemEnabled;
 };
 
 class TOmhulTotSetUp;
 
-class TForm49 : public QWidget {
+class ResultOptionsWindow2D : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm49(ResultOptionsServices services, QWidget* parent = nullptr);
-  ~TForm49() override;
+  explicit ResultOptionsWindow2D(ResultOptionsServices services, QWidget* parent = nullptr);
+  ~ResultOptionsWindow2D() override;
 
   // The chosen kind, and whether the plots take stresses as calculated
   // (envelopes with reinforcement).
@@ -76,7 +76,7 @@ class TForm49 : public QWidget {
 
   // ---- Handlers, also called by the windows round it --------------------------------
   void RadioClick(FrameResultKind kind);
-  void CheckBox1Click();
+  void ChooseEnvelopes();
   void Open();       // BitBtn1
   void LoadCases();  // BitBtn4
   void CloseButton();  // BitBtn2
@@ -85,7 +85,7 @@ class TForm49 : public QWidget {
   QCheckBox* CheckBox1() const { return checkBox1_; }
   QPushButton* BitBtn1() const { return open_; }
   QPushButton* BitBtn4() const { return loadCases_; }
-  TForm44* OwnedPlotWindow() const { return owned44_.data(); }
+  LoadResultWindow2D* OwnedPlotWindow() const { return owned44_.data(); }
   TOmhulTotSetUp* OwnedSetUp() const { return ownedSetUp_.data(); }
   const ResultOptionsServices& Services() const { return services_; }
 
@@ -108,7 +108,7 @@ class TForm49 : public QWidget {
   bool stressOverride_ = false;
   bool creating_ = false;
   bool closed_ = false;
-  QPointer<TForm44> owned44_;
+  QPointer<LoadResultWindow2D> owned44_;
   QPointer<TOmhulTotSetUp> ownedSetUp_;
 };
 
@@ -121,7 +121,7 @@ class TOmhulTotSetUp : public QWidget {
 
   // OK: both texts parsed; on success the lists and texts are stored, the
   // plots opened again and the window closes. False: refused, left open.
-  bool BitBtn1Click();
+  bool AcceptEnvelopeRanges();
   QLineEdit* Edit1() const { return edit1_; }  // combinations
   QLineEdit* Edit2() const { return edit2_; }  // base load cases
   QLabel* Label4() const { return label4_; }
@@ -136,14 +136,14 @@ class TOmhulTotSetUp : public QWidget {
 };
 
 // The windows, null while closed.
-extern QPointer<TForm49> Form49;
+extern QPointer<ResultOptionsWindow2D> resultOptions2D;
 extern QPointer<TOmhulTotSetUp> OmhulTotSetUp;
 
-// Closes an open Form49 and opens a new one.
-TForm49* OpenResultOptionsWindow2D(const ResultOptionsServices& services);
+// Closes an open resultOptions2D and opens a new one.
+ResultOptionsWindow2D* OpenResultOptionsWindow2D(const ResultOptionsServices& services);
 
 // The whole-frame command of a 2D job: PlotKind 3 and the result view set,
-// then a new Form49; refused with text 298 for an unstable non-linear job.
+// then a new resultOptions2D; refused with text 298 for an unstable non-linear job.
 void WholeFrameCommand2D(const ResultOptionsServices& services);
 
 // The whole-frame command "Totalequorvel1" and the tool button

@@ -48,7 +48,7 @@ class ForceChoicePictureSource3D : public PastePictureSource {
 
  private:
   ProgramState& state_;
-  QPointer<TForm108> form_;
+  QPointer<ForceChoiceWindow3D> form_;
   QSize ownSize_;
 };
 

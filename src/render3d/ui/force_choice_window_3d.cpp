@@ -30,7 +30,7 @@
 
 namespace quorv {
 
-QPointer<TForm108> Form108;
+QPointer<ForceChoiceWindow3D> forceChoice3D;
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr int ForceChoiceHelpTopic = 3560;
 
 }  // namespace
 
-TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
+ForceChoiceWindow3D::ForceChoiceWindow3D(ForceChoiceServices3D services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("Form108");
@@ -130,22 +130,22 @@ TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
     if (services_.showHelp) services_.showHelp(ForceChoiceHelpTopic);
   });
 
-  Form108 = this;
+  forceChoice3D = this;
   Guarded([this] { model_->Create(); });
   LoadResultSession& session = AppLoadResultSession();
   session.EnvelopeBaseCaseRangeText = model_->BaseCaseRangeText();
   session.EnvelopeCombinationRangeText = model_->CombinationRangeText();
 }
 
-TForm108::~TForm108() {
-  if (Form108 == this) Form108 = nullptr;
+ForceChoiceWindow3D::~ForceChoiceWindow3D() {
+  if (forceChoice3D == this) forceChoice3D = nullptr;
 }
 
-QRadioButton* TForm108::Item(int index) const {
+QRadioButton* ForceChoiceWindow3D::Item(int index) const {
   return qobject_cast<QRadioButton*>(items_->button(index));
 }
 
-void TForm108::Guarded(const std::function<void()>& handler) {
+void ForceChoiceWindow3D::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (...) {
@@ -154,7 +154,7 @@ void TForm108::Guarded(const std::function<void()>& handler) {
   ShowControls();
 }
 
-void TForm108::ShowControls() {
+void ForceChoiceWindow3D::ShowControls() {
   if (showing_) return;
   showing_ = true;
   const ForceChoiceControls3D& c = model_->Controls();
@@ -177,11 +177,11 @@ void TForm108::ShowControls() {
   showing_ = false;
 }
 
-void TForm108::SetCaseTab(int tab) {
+void ForceChoiceWindow3D::SetCaseTab(int tab) {
   model_->SetCaseTab(tab);
 }
 
-void TForm108::LoadCases() {
+void ForceChoiceWindow3D::LoadCases() {
   QWidget* w = services_.openEnvelopeCases ? services_.openEnvelopeCases(services_) : nullptr;
   if (w == nullptr) return;
   ownedSetUp_ = w;
@@ -191,12 +191,12 @@ void TForm108::LoadCases() {
     w->show();
 }
 
-void TForm108::CloseButton() {
+void ForceChoiceWindow3D::CloseButton() {
   if (owned3D_) CloseChildNow(owned3D_.data());
   CloseChildNow(this);
 }
 
-void TForm108::closeEvent(QCloseEvent* event) {
+void ForceChoiceWindow3D::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     try {
@@ -204,12 +204,12 @@ void TForm108::closeEvent(QCloseEvent* event) {
     } catch (...) {
     }
     if (ownedSetUp_) CloseChildNow(ownedSetUp_.data());
-    if (Form108 == this) Form108 = nullptr;
+    if (forceChoice3D == this) forceChoice3D = nullptr;
   }
   QWidget::closeEvent(event);
 }
 
-void TForm108::resizeEvent(QResizeEvent* event) {
+void ForceChoiceWindow3D::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
   // Maximized (also by the document area, when another maximized window gave
@@ -220,7 +220,7 @@ void TForm108::resizeEvent(QResizeEvent* event) {
   if (frame != this && frame->height() != FixedHeight) frame->resize(frame->width(), FixedHeight);
 }
 
-void TForm108::keyPressEvent(QKeyEvent* event) {
+void ForceChoiceWindow3D::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && services_.showHelp) {
     services_.showHelp(ForceChoiceHelpTopic);
     return;
@@ -228,9 +228,9 @@ void TForm108::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-TForm108* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services) {
-  if (Form108) CloseChildNow(Form108.data());
-  auto* w = new TForm108(services);
+ForceChoiceWindow3D* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services) {
+  if (forceChoice3D) CloseChildNow(forceChoice3D.data());
+  auto* w = new ForceChoiceWindow3D(services);
   PlaceChildOrShow(services.placeChild, w);
   return w;
 }
@@ -248,9 +248,9 @@ void InstallForceChoiceWindow3D(WindowHost& main, Job& job, ProgramState& state,
   services.openEnvelopeCases = std::move(openEnvelopeCases);
   main.RegisterWindowCommand(
       "TForm108", [services] { OpenForceChoiceWindow3D(services); },
-      [] { return !Form108.isNull(); },
+      [] { return !forceChoice3D.isNull(); },
       [] {
-        if (Form108) CloseChildNow(Form108.data());
+        if (forceChoice3D) CloseChildNow(forceChoice3D.data());
       });
 }
 

@@ -43,12 +43,12 @@ struct ForceChoiceServices3D {
   std::function<void(int topic)> showHelp;  // nothing until the help service comes
 };
 
-class TForm108 : public QWidget {
+class ForceChoiceWindow3D : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm108(ForceChoiceServices3D services, QWidget* parent = nullptr);
-  ~TForm108() override;
+  explicit ForceChoiceWindow3D(ForceChoiceServices3D services, QWidget* parent = nullptr);
+  ~ForceChoiceWindow3D() override;
 
   ForceChoiceModel3D& Model() { return *model_; }
   QRadioButton* Item(int index) const;
@@ -97,10 +97,10 @@ class TForm108 : public QWidget {
 };
 
 // The chooser, null while closed.
-extern QPointer<TForm108> Form108;
+extern QPointer<ForceChoiceWindow3D> forceChoice3D;
 
 // Closes an open chooser and opens a new one.
-TForm108* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services);
+ForceChoiceWindow3D* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services);
 
 // The 3D window of "Total quorvel": the chooser through the table of window
 // commands, and the least of the per-beam and envelope windows' links;

@@ -29,7 +29,7 @@
 
 namespace quorv {
 
-QPointer<TForm114> Form114;
+QPointer<PlotOptionsWindow3D> plotOptions3D;
 
 namespace {
 
@@ -68,7 +68,7 @@ constexpr BoxEntry BoxTable[] = {
 
 }  // namespace
 
-TForm114::TForm114(PlotOptionsServices3D services, QWidget* owner)
+PlotOptionsWindow3D::PlotOptionsWindow3D(PlotOptionsServices3D services, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -106,32 +106,32 @@ TForm114::TForm114(PlotOptionsServices3D services, QWidget* owner)
   ReadRainbowColoursSetting(store_, settings_);
   ReadLoadScale3DSetting(store_, settings_);
   ReadLoadValues3DSetting(store_, settings_);
-  Form114 = this;
+  plotOptions3D = this;
 }
 
-TForm114::~TForm114() {
+PlotOptionsWindow3D::~PlotOptionsWindow3D() {
   view_.PlotOptionsWindowOpen3D = false;
-  if (Form114 == this) Form114 = nullptr;
+  if (plotOptions3D == this) plotOptions3D = nullptr;
 }
 
-View3DLink& TForm114::Link() const {
+View3DLink& PlotOptionsWindow3D::Link() const {
   return services_.link != nullptr ? *services_.link : View3D();
 }
 
-QAbstractButton* TForm114::Box(PlotOptionControl3D control) const {
+QAbstractButton* PlotOptionsWindow3D::Box(PlotOptionControl3D control) const {
   return control < PlotOptionControlCount3D ? boxes_[static_cast<std::size_t>(control)] : nullptr;
 }
 
-bool TForm114::Ticked(PlotOptionControl3D control) const {
+bool PlotOptionsWindow3D::Ticked(PlotOptionControl3D control) const {
   const QAbstractButton* b = Box(control);
   return b != nullptr && b->isChecked();
 }
 
-void TForm114::Tick(PlotOptionControl3D control, bool ticked) {
+void PlotOptionsWindow3D::Tick(PlotOptionControl3D control, bool ticked) {
   if (QAbstractButton* b = Box(control)) b->setChecked(ticked);
 }
 
-void TForm114::BuildControls() {
+void PlotOptionsWindow3D::BuildControls() {
   const QString caption = T(1296);
   setWindowTitle(caption);
   setToolTip(caption);
@@ -281,7 +281,7 @@ void TForm114::BuildControls() {
   setFixedSize(std::max(381, need.width()), std::max(620, need.height()));
 }
 
-void TForm114::ShowStart(const PlotOptionsStart3D& start) {
+void PlotOptionsWindow3D::ShowStart(const PlotOptionsStart3D& start) {
   for (int k = 0; k < PlotOptionControlCount3D; ++k) {
     const auto control = static_cast<PlotOptionControl3D>(k);
     const OptionBox3D& b = start.Boxes[static_cast<std::size_t>(k)];
@@ -306,12 +306,12 @@ void TForm114::ShowStart(const PlotOptionsStart3D& start) {
 
 // ---- Activation ----------------------------------------------------------------------
 
-void TForm114::changeEvent(QEvent* event) {
+void PlotOptionsWindow3D::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
-void TForm114::FormActivate() {
+void PlotOptionsWindow3D::FormActivate() {
   const JobDisplayState& d = state_.Display;
   Box(LocalDirectionBox)->setEnabled(state_.PlotKind == PlotGeometry);
   Tick(NodeNumbersBox, d.ShowNodeNumbers);
@@ -327,7 +327,7 @@ void TForm114::FormActivate() {
   SectionHeightClick();
 }
 
-void TForm114::keyPressEvent(QKeyEvent* event) {
+void PlotOptionsWindow3D::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     ShowHelp(HelpTopic::PlotOptions3D);
     return;
@@ -335,14 +335,14 @@ void TForm114::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TForm114::mouseMoveEvent(QMouseEvent* event) {
+void PlotOptionsWindow3D::mouseMoveEvent(QMouseEvent* event) {
   unsetCursor();
   QWidget::mouseMoveEvent(event);
 }
 
 // ---- Handlers --------------------------------------------------------------------------
 
-void TForm114::SectionHeightClick() {
+void PlotOptionsWindow3D::SectionHeightClick() {
   const bool on = Ticked(SectionHeightBox);
   Box(AlongLengthRadio)->setEnabled(on);
   Box(MidLengthRadio)->setEnabled(on);
@@ -354,7 +354,7 @@ void TForm114::SectionHeightClick() {
   Tick(settings_.ShowBeamLengths3D ? AlongLengthRadio : MidLengthRadio, true);
 }
 
-void TForm114::VectorFormatClick() {
+void PlotOptionsWindow3D::VectorFormatClick() {
   settings_.VectorFormatToClipboard = Ticked(VectorClipboardBox);
   WriteClipboardFormatSetting(store_, settings_);
   if (!state_.PlotColourChoice) return;
@@ -364,19 +364,19 @@ void TForm114::VectorFormatClick() {
       item->setChecked(true);
 }
 
-void TForm114::CountTyped(int axis) {
+void PlotOptionsWindow3D::CountTyped(int axis) {
   if (!settings_.ShowLattice3D) return;
   job_.GraphicalLattice[static_cast<std::size_t>(axis)] =
       LatticeCountFromText(counts_[static_cast<std::size_t>(axis)]->Edit()->text().toStdString());
 }
 
-void TForm114::CountStep(int axis, int by) {
+void PlotOptionsWindow3D::CountStep(int axis, int by) {
   std::int32_t& n = job_.GraphicalLattice[static_cast<std::size_t>(axis)];
   n = std::clamp(n + by, 2, 1000000);
   counts_[static_cast<std::size_t>(axis)]->Edit()->setText(QString::number(n));
 }
 
-void TForm114::ApplyPlotOptions3D() {
+void PlotOptionsWindow3D::ApplyPlotOptions3D() {
   JobDisplayState& d = state_.Display;
   Settings& s = settings_;
   d.ShowNodeNumbers = Ticked(NodeNumbersBox);
@@ -404,13 +404,13 @@ void TForm114::ApplyPlotOptions3D() {
   if (Link().IsOpen()) Link().SetPanelVisible("Panel15", s.ShowSectionHeight3D);
 }
 
-void TForm114::ApplyZAxisDirection3D() {
+void PlotOptionsWindow3D::ApplyZAxisDirection3D() {
   const bool reversed = Ticked(ReversedZBox);
   state_.Display.ViewDirectionChanged = reversed;
   if (Link().IsOpen()) Link().SetViewEditText(9, ZAxisBoxText(Link().ViewEditText(9), reversed));
 }
 
-void TForm114::ApplyClick() {
+void PlotOptionsWindow3D::ApplyClick() {
   state_.SectionWarningPending = true;
   ApplyPlotOptions3D();
   SavePlotOptions3D(store_, state_.Display, settings_);
@@ -424,7 +424,7 @@ void TForm114::ApplyClick() {
     close();
 }
 
-void TForm114::FontClick() {
+void PlotOptionsWindow3D::FontClick() {
   QFont font(QString::fromStdString(settings_.PlotFontName), std::max(1, settings_.PlotFontSize));
   bool ok = false;
   if (services_.chooseFont) {
@@ -447,13 +447,14 @@ void TForm114::FontClick() {
 
 // ---- Opening ---------------------------------------------------------------------------
 
-TForm114* OpenPlotOptionsWindow3D(const PlotOptionsServices3D& services, QWidget* owner) {
+PlotOptionsWindow3D* OpenPlotOptionsWindow3D(const PlotOptionsServices3D& services,
+                                             QWidget* owner) {
   if (services.job == nullptr || services.state == nullptr) return nullptr;
-  if (Form114) {
-    Form114->close();
-    delete Form114.data();
+  if (plotOptions3D) {
+    plotOptions3D->close();
+    delete plotOptions3D.data();
   }
-  auto* w = new TForm114(services, owner);
+  auto* w = new PlotOptionsWindow3D(services, owner);
   w->show();
   return w;
 }
@@ -469,9 +470,9 @@ void InstallPlotOptionsWindow3D(WindowHost& main, Job& job, ProgramState& state)
         QWidget* owner = state.OptionsFrom3DWindow ? View3D().Window() : nullptr;
         OpenPlotOptionsWindow3D(services, owner != nullptr ? owner : m->MainWidget());
       },
-      [] { return !Form114.isNull(); },
+      [] { return !plotOptions3D.isNull(); },
       [] {
-        if (Form114) Form114->close();
+        if (plotOptions3D) plotOptions3D->close();
       });
 }
 

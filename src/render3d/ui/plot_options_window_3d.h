@@ -46,12 +46,12 @@ struct PlotOptionsServices3D {
   std::function<bool(QFont& font)> chooseFont;
 };
 
-class TForm114 : public QWidget {
+class PlotOptionsWindow3D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm114(PlotOptionsServices3D services, QWidget* owner);
-  ~TForm114() override;
+  PlotOptionsWindow3D(PlotOptionsServices3D services, QWidget* owner);
+  ~PlotOptionsWindow3D() override;
 
   // The box of a control of the table (a check box or a radio button).
   QAbstractButton* Box(PlotOptionControl3D control) const;
@@ -108,11 +108,11 @@ class TForm114 : public QWidget {
 };
 
 // The window, null while it is closed.
-extern QPointer<TForm114> Form114;
+extern QPointer<PlotOptionsWindow3D> plotOptions3D;
 
 // Closes an open window and opens a new one owned by `owner` (a window of
 // its own without one).
-TForm114* OpenPlotOptionsWindow3D(const PlotOptionsServices3D& services, QWidget* owner);
+PlotOptionsWindow3D* OpenPlotOptionsWindow3D(const PlotOptionsServices3D& services, QWidget* owner);
 
 // The window command "TForm114": owned by the 3D window when that opened it.
 void InstallPlotOptionsWindow3D(WindowHost& main, Job& job, ProgramState& state);

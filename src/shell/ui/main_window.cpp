@@ -258,9 +258,9 @@ MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWin
   shell_ = std::make_unique<ShellContext>(
       ShellContext{job_, state_, ui_, *this, *chooser, recent_, *errorSink_});
   runServices_ = std::make_unique<ShellRunServices>(*shell_);
-  runServices_->closeGeometryWindow2D = [this] { CloseFrameOf(Form43.data()); };
+  runServices_->closeGeometryWindow2D = [this] { CloseFrameOf(geometry2D.data()); };
   runServices_->reopenGeometryWindow2D = [this] {
-    CloseFrameOf(Form43.data());
+    CloseFrameOf(geometry2D.data());
     OpenProgramGeometryWindow2D();
   };
   runServices_->closeWindow3D = [] { View3D().Close(); };
@@ -296,7 +296,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::InstallCommandHooks() {
   commands_->adjustPlotWindow = [this](unsigned adjust) {
-    if (GeometryWindow2D* geometry = Form43.data()) {
+    if (GeometryWindow2D* geometry = geometry2D.data()) {
       if (adjust & DocPanelNarrow)
         if (QWidget* panel = geometry->Part("DocPanel1")) panel->setFixedWidth(135);
       auto disable = [geometry](std::initializer_list<std::string_view> names) {
@@ -894,7 +894,7 @@ void MainWindow::CloseOutputAndLogWindows() {
 }
 
 void MainWindow::CloseGeometryWindows() {
-  CloseFrameOf(Form43.data());
+  CloseFrameOf(geometry2D.data());
   View3D().Close();
 }
 

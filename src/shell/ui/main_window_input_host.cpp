@@ -38,18 +38,20 @@ std::vector<QWidget*> MainWindowInputHost::ChildWindows() {
   return windows;
 }
 
-bool MainWindowInputHost::GeometryWindowOpen() { return !Form43.isNull(); }
+bool MainWindowInputHost::GeometryWindowOpen() {
+  return !geometry2D.isNull();
+}
 
 void MainWindowInputHost::RepaintGeometryWindow() {
-  if (Form43) Form43->requestRepaint();
+  if (geometry2D) geometry2D->requestRepaint();
 }
 
 // The paint renders into the window's image at once, so the mark lasts it.
 void MainWindowInputHost::PaintMarked(bool& on, std::int32_t& marked, int number) {
-  if (!Form43) return;
+  if (!geometry2D) return;
   marked = number;
   on = true;
-  Form43->requestRepaint();
+  geometry2D->requestRepaint();
   on = false;
 }
 
@@ -62,12 +64,12 @@ void MainWindowInputHost::MarkBeamInGeometryWindow(int beam) {
 }
 
 void MainWindowInputHost::ActivateGeometryWindow() {
-  if (Form43) Form43->FormActivate();
+  if (geometry2D) geometry2D->FormActivate();
 }
 
 void MainWindowInputHost::CloseGeometryWindow() {
-  if (!Form43) return;
-  GeometryWindow2D* window = Form43;
+  if (!geometry2D) return;
+  GeometryWindow2D* window = geometry2D;
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
     frame->close();
   else
@@ -77,23 +79,25 @@ void MainWindowInputHost::CloseGeometryWindow() {
 void MainWindowInputHost::OpenGeometryWindow() { OpenProgramGeometryWindow2D(); }
 
 // The geometry window's support tools, for the support windows.
-int MainWindowInputHost::PickedNode() { return Form43 ? Form43->PickedNode : -1; }
+int MainWindowInputHost::PickedNode() {
+  return geometry2D ? geometry2D->PickedNode : -1;
+}
 
 void MainWindowInputHost::PushSupportUndo2D(int node) {
-  if (Form43) Form43->PushSupportUndo2D(node);
+  if (geometry2D) geometry2D->PushSupportUndo2D(node);
 }
 
 void MainWindowInputHost::SetGeometryControlEnabled(std::string_view name, bool enabled) {
-  if (Form43) Form43->SetControlEnabled(name, enabled);
+  if (geometry2D) geometry2D->SetControlEnabled(name, enabled);
 }
 
 void MainWindowInputHost::SetGeometryPanelWidth(std::string_view name, int width) {
-  if (Form43)
-    if (QWidget* panel = Form43->Part(name)) panel->setFixedWidth(width);
+  if (geometry2D)
+    if (QWidget* panel = geometry2D->Part(name)) panel->setFixedWidth(width);
 }
 
 void MainWindowInputHost::ResetGeometryZoom() {
-  if (Form43) Form43->ResetZoom2D();
+  if (geometry2D) geometry2D->ResetZoom2D();
 }
 
 bool MainWindowInputHost::PortalToolOpen() {

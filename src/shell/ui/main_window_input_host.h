@@ -1,5 +1,5 @@
 // The host of the input windows in the program: the main window's items,
-// child windows and commands, and the 2D geometry window Form43.
+// child windows and commands, and the 2D geometry window geometry2D.
 #pragma once
 
 #include <QObject>
@@ -13,7 +13,7 @@ class MainWindow;
 struct ProgramState;
 
 // The host of the program: the main window's items, child windows and
-// commands, and the 2D geometry window Form43 with its support tools. The 3D
+// commands, and the 2D geometry window geometry2D with its support tools. The 3D
 // window is reached through the View3DLink, the two 3D drawing tools through
 // their hooks.
 class MainWindowInputHost : public QObject, public InputWindowHost {

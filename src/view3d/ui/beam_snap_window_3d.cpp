@@ -90,9 +90,9 @@ TSnapGrootteStaaf::TSnapGrootteStaaf(BeamSnapServices services, TUnitSystem unit
   panel2_->setVisible(item != 2);
   ShowSnapSize();
 
-  connect(kinds_, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
-  connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  connect(maskEdit1_, &QLineEdit::textEdited, this, [this](const QString& t) { MaskEdit1Change(t); });
+  connect(kinds_, &QButtonGroup::idClicked, this, [this](int) { ChooseSnapKind(); });
+  connect(checkBox1_, &QCheckBox::clicked, this, [this] { ToggleBeamSnap(); });
+  connect(maskEdit1_, &QLineEdit::textEdited, this, [this](const QString& t) { TakeSnapSize(t); });
   connect(close_, &QPushButton::clicked, this, [this] { close(); });
   // A move over any part of the window checks the size typed.
   for (QWidget* w : findChildren<QWidget*>()) {
@@ -128,7 +128,7 @@ void TSnapGrootteStaaf::ShowSnapSize() {
       QString::fromStdString(SnapSizeText(display_.SnapStaaf_SnapGrootte, settings_.ScientificFormat)));
 }
 
-void TSnapGrootteStaaf::RadioGroup1Click() {
+void TSnapGrootteStaaf::ChooseSnapKind() {
   ShowSnapSize();
   const SnapKind3D kind = Kind();
   display_.SnapStaaf_AardsnapGrRelatiefStaaf = kind != SnapKind3D::Absolute;
@@ -137,13 +137,13 @@ void TSnapGrootteStaaf::RadioGroup1Click() {
   ValidateAndStoreSnap();
 }
 
-void TSnapGrootteStaaf::CheckBox1Click() {
+void TSnapGrootteStaaf::ToggleBeamSnap() {
   display_.SnapStaaf_Ingeschakeld = checkBox1_->isChecked();
   ColourCheckBox();
   ValidateAndStoreSnap();
 }
 
-void TSnapGrootteStaaf::MaskEdit1Change(const QString& text) {
+void TSnapGrootteStaaf::TakeSnapSize(const QString& text) {
   // Taken as typed; the next move over the window checks it.
   display_.SnapStaaf_SnapGrootte = SnapSizeFromText(text.toStdString());
   errorShown_ = false;

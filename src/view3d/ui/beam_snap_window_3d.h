@@ -47,9 +47,9 @@ class TSnapGrootteStaaf : public QWidget {
   QPushButton* BitBtn2() const { return close_; }
   bool ErrorShown() const { return errorShown_; }
 
-  void RadioGroup1Click();
-  void CheckBox1Click();
-  void MaskEdit1Change(const QString& text);
+  void ChooseSnapKind();
+  void ToggleBeamSnap();
+  void TakeSnapSize(const QString& text);
   // A mouse move over the window: the size typed is checked and stored.
   void PanelMouseMove();
 

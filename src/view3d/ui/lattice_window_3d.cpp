@@ -170,8 +170,8 @@ TWaardeCoordinaat::TWaardeCoordinaat(LatticeWindowServices services, Window3D* o
   help->setEnabled(false);  // this window names no help context
   for (QPushButton* b : {apply_, copy_, close_, help}) buttons->addWidget(b);
   outer->addLayout(buttons);
-  connect(apply_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(copy_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(apply_, &QPushButton::clicked, this, [this] { ApplyLattice(); });
+  connect(copy_, &QPushButton::clicked, this, [this] { CopyPlane(); });
   connect(close_, &QPushButton::clicked, this, [this] { close(); });
 
   state_.Plot3D.LatticeCopyMode = false;
@@ -211,7 +211,7 @@ void TWaardeCoordinaat::StoreFields(bool copy) {
   }
 }
 
-void TWaardeCoordinaat::BitBtn1Click() {
+void TWaardeCoordinaat::ApplyLattice() {
   TData3Dplot& p = state_.Plot3D;
   p.LatticeCopyMode = false;
   label8_->show();
@@ -245,7 +245,7 @@ void TWaardeCoordinaat::ShowPlaneInWindow(std::int32_t kind) {
   window_->SetButtonDown("FEMenuSpeedButton2", true);
 }
 
-void TWaardeCoordinaat::BitBtn4Click() {
+void TWaardeCoordinaat::CopyPlane() {
   TData3Dplot& p = state_.Plot3D;
   p.LatticeCopyMode = true;
   label8_->hide();

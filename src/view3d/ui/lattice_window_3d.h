@@ -52,8 +52,8 @@ class TWaardeCoordinaat : public QWidget {
   QPushButton* BitBtn4() const { return copy_; }
   QPushButton* BitBtn2() const { return close_; }
 
-  void BitBtn1Click();
-  void BitBtn4Click();
+  void ApplyLattice();
+  void CopyPlane();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -183,8 +183,9 @@ void BeamLoadDialogWindow3D::Build(BeamLoadDialog3D& frame, int caption, int hin
 
   if (copyTitle != 0) {
     CopyPanelTexts3D texts{copyTitle, 3004, 4112, 4113, "Label11", false, 1023, 4114, 4115};
-    QGroupBox* panel = MakeCopyPanel3D(this, texts, Q(frame.Edit1).trimmed(), mask_, [this] { BitBtn4Click(); },
-                                       [this] { BitBtn5Click(); });
+    QGroupBox* panel = MakeCopyPanel3D(
+        this, texts, Q(frame.Edit1).trimmed(), mask_, [this] { CopyToBeams(); },
+        [this] { RemoveFromBeams(); });
     all->addWidget(panel);
   }
 
@@ -197,7 +198,8 @@ void BeamLoadDialogWindow3D::Build(BeamLoadDialog3D& frame, int caption, int hin
   all->addWidget(info);
   setToolTip(T(hint));
 
-  const OkCancelHelp buttons = MakeOkCancelHelp(this, [this] { BitBtn1Click(); }, [this] { close(); });
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { AcceptBeamLoad(); }, [this] { close(); });
   BindHelp(buttons.help, HelpTopic::GraphicalBeamLoads3D);
   all->addLayout(buttons.row);
   all->setSizeConstraint(QLayout::SetFixedSize);
@@ -223,7 +225,7 @@ bool BeamLoadDialogWindow3D::OneDirectionShown(LoadDialogContext3D& x) const {
   return false;
 }
 
-void BeamLoadDialogWindow3D::BitBtn1Click() {
+void BeamLoadDialogWindow3D::AcceptBeamLoad() {
   bool done = false;
   Guarded(host_, [&] {
     LoadDialogContext3D x = host_.Context();
@@ -234,7 +236,7 @@ void BeamLoadDialogWindow3D::BitBtn1Click() {
   if (done) close();
 }
 
-void BeamLoadDialogWindow3D::BitBtn4Click() {
+void BeamLoadDialogWindow3D::CopyToBeams() {
   Guarded(host_, [&] {
     LoadDialogContext3D x = host_.Context();
     if (!OneDirectionShown(x)) return;
@@ -246,7 +248,7 @@ void BeamLoadDialogWindow3D::BitBtn4Click() {
   });
 }
 
-void BeamLoadDialogWindow3D::BitBtn5Click() {
+void BeamLoadDialogWindow3D::RemoveFromBeams() {
   Guarded(host_, [&] {
     LoadDialogContext3D x = host_.Context();
     if (!OneDirectionShown(x)) return;
@@ -431,12 +433,13 @@ TQv2_3DGRafischPuntlasten::TQv2_3DGRafischPuntlasten(QWidget* owner, LoadDialogH
   all->addLayout(top);
 
   CopyPanelTexts3D texts{4124, 1991, 4112, 1303, "Label3", true, 4127, 4125, 4126};
-  QGroupBox* panel = MakeCopyPanel3D(this, texts, Q(m.Label10), mask_, [this] { BitBtn4Click(); },
-                                     [this] { BitBtn5Click(); });
+  QGroupBox* panel = MakeCopyPanel3D(
+      this, texts, Q(m.Label10), mask_, [this] { CopyToNodes(); }, [this] { RemoveFromNodes(); });
   mask_->setText(Q(m.RangeText));
   all->addWidget(panel);
 
-  const OkCancelHelp buttons = MakeOkCancelHelp(this, [this] { BitBtn1Click(); }, [this] { close(); });
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { AcceptNodalLoad(); }, [this] { close(); });
   BindHelp(buttons.help, HelpTopic::GraphicalNodalForce3D);
   all->addLayout(buttons.row);
   all->setSizeConstraint(QLayout::SetFixedSize);
@@ -454,7 +457,7 @@ void TQv2_3DGRafischPuntlasten::ReadControls() {
   model_->RangeText = mask_->text().toStdString();
 }
 
-void TQv2_3DGRafischPuntlasten::BitBtn1Click() {
+void TQv2_3DGRafischPuntlasten::AcceptNodalLoad() {
   bool done = false;
   bool stored = false;
   Guarded(host_, [&] {
@@ -469,7 +472,7 @@ void TQv2_3DGRafischPuntlasten::BitBtn1Click() {
   if (done) close();
 }
 
-void TQv2_3DGRafischPuntlasten::BitBtn4Click() {
+void TQv2_3DGRafischPuntlasten::CopyToNodes() {
   Guarded(host_, [&] {
     ReadControls();
     LoadDialogContext3D x = host_.Context();
@@ -481,7 +484,7 @@ void TQv2_3DGRafischPuntlasten::BitBtn4Click() {
   });
 }
 
-void TQv2_3DGRafischPuntlasten::BitBtn5Click() {
+void TQv2_3DGRafischPuntlasten::RemoveFromNodes() {
   Guarded(host_, [&] {
     ReadControls();
     LoadDialogContext3D x = host_.Context();

@@ -54,9 +54,9 @@ class BeamLoadDialogWindow3D : public QDialog {
   // The 3D window's tab and direction moved (Edit5, Label6).
   void ShowCase(int caseIndex, int direction);
 
-  void BitBtn1Click();  // OK
-  void BitBtn4Click();  // copy to beams
-  void BitBtn5Click();  // remove from beams
+  void AcceptBeamLoad();   // OK
+  void CopyToBeams();      // copy to beams
+  void RemoveFromBeams();  // remove from beams
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -160,9 +160,9 @@ class TQv2_3DGRafischPuntlasten : public QDialog {
   NodalForceDialog3D& Model() { return *model_; }
   void ShowCase(int caseIndex);  // Label13
 
-  void BitBtn1Click();  // OK
-  void BitBtn4Click();  // copy to nodes
-  void BitBtn5Click();  // remove from nodes
+  void AcceptNodalLoad();  // OK
+  void CopyToNodes();      // copy to nodes
+  void RemoveFromNodes();  // remove from nodes
 
  protected:
   void closeEvent(QCloseEvent* event) override;

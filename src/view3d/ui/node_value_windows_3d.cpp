@@ -91,7 +91,8 @@ NodeWindow3D::NodeWindow3D(SmallWindowLinks3D links, std::int32_t node, QWidget*
   check_ = new QCheckBox(T(1970), this);
   check_->setObjectName("CheckBox1");
   check_->setGeometry(216, 108, 140, 24);
-  AddButtons(this, 160, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  AddButtons(
+      this, 160, [this] { AcceptNodeEdit(); }, [this] { CancelAndClose(); });
   if (node_ > 0 && node_ <= job.NodeCount && static_cast<std::size_t>(node_ - 1) < job.NodeCoords.size()) {
     const auto& c = job.NodeCoords[static_cast<std::size_t>(node_ - 1)];
     for (int k = 0; k < 3; ++k) edits_[k]->setText(Q(FormatFixed(c[static_cast<std::size_t>(k)], 8, 3)));
@@ -110,7 +111,7 @@ QLabel* NodeWindow3D::Label(int n) const {
   return n >= 1 && n <= 5 ? labels_[n - 1] : nullptr;
 }
 
-void NodeWindow3D::BitBtn1Click() {
+void NodeWindow3D::AcceptNodeEdit() {
   Job& job = *links_.job;
   CancelJournal3D none;
   const NodeWindowResult3D r =
@@ -139,7 +140,7 @@ void NodeWindow3D::BitBtn1Click() {
   close();
 }
 
-void NodeWindow3D::BitBtn2Click() {
+void NodeWindow3D::CancelAndClose() {
   close();
 }
 
@@ -175,7 +176,8 @@ ValueWindow3D::ValueWindow3D(SmallWindowLinks3D links, const ValueTarget3D& targ
   panel->setGeometry(12, 62, 220, 30);
   label(4, "Label4", texts.Label4, QRect(6, 3, 140, 24), panel);
   label(5, "Label5", texts.Label5, QRect(150, 3, 64, 24), panel);
-  AddButtons(this, 130, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  AddButtons(
+      this, 130, [this] { AcceptValue(); }, [this] { CancelAndClose(); });
   RestorePlace(this, links_.placeFile, "Form111/Geometry");
 }
 
@@ -185,7 +187,7 @@ QLabel* ValueWindow3D::Label(int n) const {
   return n >= 0 && n <= 5 ? labels_[n] : nullptr;
 }
 
-void ValueWindow3D::BitBtn1Click() {
+void ValueWindow3D::AcceptValue() {
   CancelJournal3D none;
   const ValueWrite3D r = WriteValue3D(*links_.job, target_, edit_->text().toStdString(),
                                       links_.journal != nullptr ? *links_.journal : none);
@@ -199,7 +201,7 @@ void ValueWindow3D::BitBtn1Click() {
   close();
 }
 
-void ValueWindow3D::BitBtn2Click() {
+void ValueWindow3D::CancelAndClose() {
   close();
 }
 

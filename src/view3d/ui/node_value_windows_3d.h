@@ -39,8 +39,8 @@ class NodeWindow3D : public QDialog {
  public:
   NodeWindow3D(SmallWindowLinks3D links, std::int32_t node, QWidget* owner);
   ~NodeWindow3D() override;
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void AcceptNodeEdit();  // OK
+  void CancelAndClose();  // Cancel
   std::int32_t Node() const { return node_; }
   QLineEdit* Edit(int n) const;
   QCheckBox* CheckBox1() const { return check_; }
@@ -64,8 +64,8 @@ class ValueWindow3D : public QDialog {
   ValueWindow3D(SmallWindowLinks3D links, const ValueTarget3D& target, const ValueWindowTexts3D& texts,
                 QWidget* owner);
   ~ValueWindow3D() override;
-  void BitBtn1Click();
-  void BitBtn2Click();
+  void AcceptValue();
+  void CancelAndClose();
   const ValueTarget3D& Target() const { return target_; }
   QLineEdit* Edit1() const { return edit_; }
   QLabel* Label(int n) const;  // 1, 2, 4, 5; 0 the axes note

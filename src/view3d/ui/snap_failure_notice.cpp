@@ -57,18 +57,18 @@ TSnapWaarschuwing::TSnapWaarschuwing(bool beamDrawingNotMeasure, QWidget* owner)
   timer1_->setObjectName("Timer1");
   timer1_->setSingleShot(true);
   timer1_->setInterval(4000);
-  connect(timer1_, &QTimer::timeout, this, &TSnapWaarschuwing::Timer1Timer);
+  connect(timer1_, &QTimer::timeout, this, &TSnapWaarschuwing::CloseAfterTimeout);
   timer2_ = new QTimer(this);
   timer2_->setObjectName("Timer2");
   timer2_->setInterval(500);
-  connect(timer2_, &QTimer::timeout, this, &TSnapWaarschuwing::Timer2Timer);
+  connect(timer2_, &QTimer::timeout, this, &TSnapWaarschuwing::BlinkNotice);
   timer1_->start();
   timer2_->start();
 }
 
 TSnapWaarschuwing::~TSnapWaarschuwing() = default;
 
-void TSnapWaarschuwing::Timer2Timer() {
+void TSnapWaarschuwing::BlinkNotice() {
   const bool own = phase_;
   phase_ = !phase_;
   QPalette p = palette();
@@ -76,7 +76,7 @@ void TSnapWaarschuwing::Timer2Timer() {
   setPalette(p);
 }
 
-void TSnapWaarschuwing::Timer1Timer() {
+void TSnapWaarschuwing::CloseAfterTimeout() {
   timer2_->stop();
   close();
 }

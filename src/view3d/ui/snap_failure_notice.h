@@ -27,8 +27,8 @@ class TSnapWaarschuwing : public QWidget {
   QTimer* Timer1() const { return timer1_; }  // the close
   QTimer* Timer2() const { return timer2_; }  // the blink
   // The blink: its own colour and black by turns, its own first.
-  void Timer2Timer();
-  void Timer1Timer();
+  void BlinkNotice();
+  void CloseAfterTimeout();
   QColor Colour() const;
 
  private:

@@ -228,24 +228,24 @@ void DrawingArea3D::paintEvent(QPaintEvent*) {
 }
 
 void DrawingArea3D::mousePressEvent(QMouseEvent* event) {
-  owner_.Image1Press(event->button(), event->position().toPoint());
+  owner_.HandlePicturePress(event->button(), event->position().toPoint());
 }
 
 void DrawingArea3D::mouseMoveEvent(QMouseEvent* event) {
-  owner_.Image1MouseMove(event->position().toPoint());
+  owner_.TrackPictureCursor(event->position().toPoint());
 }
 
 void DrawingArea3D::mouseReleaseEvent(QMouseEvent* event) {
-  owner_.Image1Release(event->button(), event->position().toPoint());
+  owner_.HandlePictureRelease(event->button(), event->position().toPoint());
 }
 
 void DrawingArea3D::mouseDoubleClickEvent(QMouseEvent* event) {
-  owner_.Image1DoubleClick(event->button(), event->position().toPoint());
+  owner_.HandlePictureDoubleClick(event->button(), event->position().toPoint());
 }
 
 void DrawingArea3D::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  owner_.Image1Leave();
+  owner_.ResetPictureCursor();
 }
 
 // ---- Creation -------------------------------------------------------------------------
@@ -467,7 +467,7 @@ void Window3D::BuildControls() {
   tabSet_->setUsesScrollButtons(true);
   combo3_ = new QComboBox(client_);
   part(combo3_, "ComboBox3");
-  connect(tabSet_, &QTabBar::currentChanged, this, &Window3D::TabSet1Click);
+  connect(tabSet_, &QTabBar::currentChanged, this, &Window3D::ChooseCaseTab);
   connect(combo3_, &QComboBox::activated, this, [this](int i) { tabSet_->setCurrentIndex(i); });
   QWidget* p2 = parts_["Panel2"];
   connect(static_cast<QRadioButton*>(part(new QRadioButton(p2), "RadioButton1")),
@@ -477,7 +477,7 @@ void Window3D::BuildControls() {
   QWidget* p1 = parts_["Panel1"];
   label(p1, "Label8");
   connect(static_cast<QLineEdit*>(part(new QLineEdit(p1), "Edit12")), &QLineEdit::textChanged, this,
-          [this](const QString& text) { Edit12Change(text); });
+          [this](const QString& text) { SetDisplacementFactor(text); });
   part(new QSpinBox(p1), "UpDown3");
   auto* group = new QGroupBox(client_);
   part(group, "RadioGroup1");
@@ -487,7 +487,8 @@ void Window3D::BuildControls() {
     directions_->addButton(r, i);
     r->setGeometry(6, 18 + 18 * i, 168, 18);
   }
-  connect(directions_, &QButtonGroup::idClicked, this, [this](int item) { RadioGroup1Click(item); });
+  connect(directions_, &QButtonGroup::idClicked, this,
+          [this](int item) { ChooseLoadDirection(item); });
   // New node.
   QWidget* p5 = parts_["Panel5"];
   for (const char* name : {"Label12", "Label13", "Label14"}) label(p5, name);
@@ -531,7 +532,7 @@ void Window3D::BuildControls() {
   }
   for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8"}) part(new QToolButton(p20), name);
   connect(static_cast<QToolButton*>(parts_["BitBtn1"]), &QToolButton::clicked, this,
-          [this] { BitBtn1Click(); });
+          [this] { CheckCrossingsAndClose(); });
   connect(static_cast<QToolButton*>(parts_["BitBtn3"]), &QToolButton::clicked, this,
           [this] { Rescale(); });
   parts_["BitBtn2"]->setEnabled(true);  // help comes with the help pages
@@ -796,7 +797,7 @@ void Window3D::FillTabs() {
   combo3_->clear();
   combo3_->addItems(numbers);
   // The handler runs once for the first tab, which only arms it.
-  TabSet1Click(tabSet_->currentIndex());
+  ChooseCaseTab(tabSet_->currentIndex());
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -1313,7 +1314,7 @@ void Window3D::OpenVisibleBeams() {
 
 // ---- Closing ---------------------------------------------------------------------------------
 
-void Window3D::BitBtn1Click() {
+void Window3D::CheckCrossingsAndClose() {
   if (state_.PlotKind == PlotGeometry && !IsResultKind(state_) && services_.checkCrossingBeams)
     services_.checkCrossingBeams();
   close();

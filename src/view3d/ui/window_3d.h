@@ -94,7 +94,7 @@ struct Window3DServices {
   std::function<void(QWidget* owner)> openDrawIn2DTool;
   std::function<void()> closeClickedBeamProperties;
   std::function<void()> nodeCountChanged;
-  std::function<void(QWidget* owner)> openValueWindow;  // empty: the window's own Form111
+  std::function<void(QWidget* owner)> openValueWindow;  // empty: the window's own clickedValue3D
   // The grillage wizard is open: Cancel then closes the window, keeping its edits.
   std::function<bool()> grillageWizardOpen;
   // The clicked-beam properties window of a double click on beam
@@ -132,7 +132,7 @@ class Window3D : public QWidget, public CameraEdits3D {
   void RepaintMarkNode3D(int node);
   void Rescale();
   // OK / Close: the crossing check of the geometry plot, then close.
-  void BitBtn1Click();
+  void CheckCrossingsAndClose();
   void OpenVisibleBeams();
 
   // ---- Commands that change what is shown -------------------------------------------
@@ -143,11 +143,11 @@ class Window3D : public QWidget, public CameraEdits3D {
   void ResetZoomAndRepaint3D();
   // The moving-figure arrows; the clicks in one direction move 1, 2, 3 ... steps.
   void Pan(PanDirection3D direction);
-  void TabSet1Click(int index);
+  void ChooseCaseTab(int index);
   void BaseCasesClick();
   void CombinationsClick();
-  void Edit12Change(const QString& text);
-  void RadioGroup1Click(int item);
+  void SetDisplacementFactor(const QString& text);
+  void ChooseLoadDirection(int item);
   // The Undo and Redo buttons of the load mode that is down, for the case
   // of tab `tabIndex` and the direction of RadioGroup1.
   void UpdateLoadUndoButtons3D(int tabIndex);
@@ -156,7 +156,7 @@ class Window3D : public QWidget, public CameraEdits3D {
   void UndoButtonClick();
   void RedoButtonClick();
   // Cancel: the window's own edits taken back after the question, then closed.
-  void BitBtn8Click();
+  void CancelChanges();
   // The keys of the window and its controls: a press sets the Shift state
   // and deletes the selection on Delete; a release with Ctrl prints (P),
   // undoes (Z) or redoes (Y); every release clears the Shift state.
@@ -174,26 +174,26 @@ class Window3D : public QWidget, public CameraEdits3D {
   QPointer<QWidget> WaardeCoordinaat;
 
   // ---- Input modes (the tool buttons and their menu items) ------------------------------
-  void SpeedButton1Click();
-  void Staafinvoermode1Click();
-  void SpeedButton3MouseUp();
-  void SpeedButton3Click();
-  void SpeedButton5Click();
-  void SpeedButton6Click();
-  void Vasteondersteuning1Click();
-  void Scharnierendeondersteuning1Click();
-  void SpeedButton4Click();
-  void Invoerenscharnieren1Click();
+  void ApplyBeamInputMode();
+  void ToggleBeamInputModeFromMenu();
+  void ReleaseHingeAndFixedButtons();
+  void ApplySupportInputMode();
+  void ChooseFixedSupport();
+  void ChoosePinnedSupport();
+  void ChooseFixedSupportFromMenu();
+  void ChoosePinnedSupportFromMenu();
+  void ApplyHingeInputMode();
+  void ToggleHingeInputModeFromMenu();
   // `menuAt`: the click came from the button, whose menu pops up.
-  void FEMenuSpeedButton2Click(bool menuAt);
-  void SpeedButton13Click();
+  void ApplyLatticeNodeMode(bool menuAt);
+  void ApplyBeamLoadMode();
   void LoadKindClick(int kind);  // SpeedButton14-17: distributed, point, temperature, arbitrary
-  void SpeedButton18Click();
+  void ApplyNodalLoadMode();
   void ComponentClick(int component);  // SpeedButton19-24
-  void SpeedButton26Click();
-  void SpeedButton2Click();
-  void SpeedButton25Click();
-  void Button1Click();
+  void ApplyTapeMeasureMode();
+  void OpenSpaceGeneration();
+  void OpenPlaneDrawingTool();
+  void AddNodeAtTypedPoint();
   void RefreshModeHint3D();
   bool ButtonDown(std::string_view name) const;
   // Down or up from code: the group's other buttons go up, no handler runs.
@@ -201,25 +201,25 @@ class Window3D : public QWidget, public CameraEdits3D {
   ModeButtons3D ModeButtons() const;
 
   // ---- The mouse on the picture ---------------------------------------------------------------
-  void Image1MouseDown(Qt::MouseButton button, QPoint at);
-  void Image1MouseMove(QPoint at);
+  void NotePicturePress(Qt::MouseButton button, QPoint at);
+  void TrackPictureCursor(QPoint at);
   // The drop of a drag, after the click.
-  void Image1MouseUp(Qt::MouseButton button = Qt::LeftButton);
+  void DropOnPicture(Qt::MouseButton button = Qt::LeftButton);
   // The second press of a double click: the item under the cursor edited.
-  void Image1DblClick();
+  void EditItemUnderCursor();
   // The value window on the load value the hit record names.
   void OpenValueWindow3D();
-  QPointer<NodeWindow3D> Form110;
-  QPointer<ValueWindow3D> Form111;
-  void Image1Leave();
+  QPointer<NodeWindow3D> clickedNode3D;
+  QPointer<ValueWindow3D> clickedValue3D;
+  void ResetPictureCursor();
   // The view boxes read back into the camera, then a paint.
   void ApplyViewBoxes();
   // A left press and release inside the picture is one click, delivered
   // before the release handler; a double click gives no second click.
-  void Image1Press(Qt::MouseButton button, QPoint at);
-  void Image1Release(Qt::MouseButton button, QPoint at);
-  void Image1DoubleClick(Qt::MouseButton button, QPoint at);
-  void Image1Click();
+  void HandlePicturePress(Qt::MouseButton button, QPoint at);
+  void HandlePictureRelease(Qt::MouseButton button, QPoint at);
+  void HandlePictureDoubleClick(Qt::MouseButton button, QPoint at);
+  void ApplyPictureClick();
   WindowClickState3D& ClickState() { return *click_; }
   CursorHits3D& Hits() { return hits_; }
   InputFlags3D& Flags() { return flags_; }
@@ -232,27 +232,27 @@ class Window3D : public QWidget, public CameraEdits3D {
   // ---- The view controls -------------------------------------------------------------------
   void EditChange(int n);  // Edit1-Edit9
   void EditExit(int n);    // Edit7-Edit9
-  void Edit10Change();
+  void SetEyeAngleFromBox();
   void TrackBarChange(int n, int position);  // TrackBar3-TrackBar11
-  void TrackBar12Change(int position);
+  void SetEyeAngleFromBar(int position);
   void PlaneView(int plane);  // BitBtn4-6: 0 X-Y, 1 X-Z, 2 Y-Z
   void RotationButtonClick(int axis);  // SpeedButton27-29: 0 X, 1 Y, 2 Z
   void RotationTimer(int axis);        // Timer4, Timer5, Timer3
-  void UpDown1Changing(int position);
-  void Edit15Change();
-  void UpDown2Changing(int position);
-  void MaskEdit1Change();
-  void UpDown3Changing(int position);
-  void ComboBox1Change();
-  void ComboBox2Change();
-  void ComboBox3Change(int index);
-  void TabSet1MouseMove(int tab);
+  void StepPictureScale(int position);
+  void SetPictureScale();
+  void StepSectionHeightScale(int position);
+  void SetSectionHeightScale();
+  void StepDisplacementFactor(int position);
+  void MarkChosenBeam();
+  void MarkChosenNode();
+  void ChooseCaseFromBox(int index);
+  void ShowCaseTabHint(int tab);
   void FormMouseMove();
   void ShowHelpContext();  // F1
-  void Image2Click();
+  void ShowViewHelp();
   void ArrowHeld(PanDirection3D direction, bool held);
-  void Timer1Timer();
-  void Timer2Timer();
+  void PanWhileArrowHeld();
+  void StepEigenmodeAnimation();
   QTimer* Timer(int n) const;
   bool ViewEditsLocked = false;
   bool EyeAngleFromEdit = true;  // each paint takes the bar's base from Edit10

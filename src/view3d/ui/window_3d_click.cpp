@@ -35,28 +35,28 @@ void Window3D::InitClickInput() {
   ResetUndoHistory3D(click_->history, job_);
 }
 
-void Window3D::Image1Press(Qt::MouseButton button, QPoint at) {
+void Window3D::HandlePicturePress(Qt::MouseButton button, QPoint at) {
   click_->pressInside = button == Qt::LeftButton && image1_->rect().contains(at);
   click_->doubleClickPress = false;
   click_->dragRotated = false;
-  Image1MouseDown(button, at);
+  NotePicturePress(button, at);
 }
 
-void Window3D::Image1DoubleClick(Qt::MouseButton button, QPoint at) {
+void Window3D::HandlePictureDoubleClick(Qt::MouseButton button, QPoint at) {
   // The second press of a double click: its release makes no click.
   click_->pressInside = false;
   click_->doubleClickPress = true;
   click_->dragRotated = false;
-  Image1MouseDown(button, at);
-  if (button == Qt::LeftButton) Image1DblClick();
+  NotePicturePress(button, at);
+  if (button == Qt::LeftButton) EditItemUnderCursor();
 }
 
-void Window3D::Image1Release(Qt::MouseButton button, QPoint at) {
+void Window3D::HandlePictureRelease(Qt::MouseButton button, QPoint at) {
   const bool click = button == Qt::LeftButton && click_->pressInside && !click_->doubleClickPress &&
                      image1_->rect().contains(at);
   click_->pressInside = false;
-  if (click) Image1Click();
-  Image1MouseUp(button);
+  if (click) ApplyPictureClick();
+  DropOnPicture(button);
 }
 
 void Window3D::DrawClickMarks(QPainter& painter) const {
@@ -72,7 +72,7 @@ void Window3D::DrawClickMarks(QPainter& painter) const {
   }
 }
 
-void Window3D::Image1Click() {
+void Window3D::ApplyPictureClick() {
   ClickLinks3D none;
   ClickLinks3D& links = services_.clickLinks ? *services_.clickLinks : none;
   PerBeamLink3D closedWindows;
@@ -193,8 +193,8 @@ void Window3D::Image1Click() {
 
   ClickControls3D c;
   c.buttons = ModeButtons();
-  c.Panel8Visible = PartVisible("Panel8");
-  c.Panel10Visible = PartVisible("Panel10");
+  c.BeamLoadInputVisible = PartVisible("Panel8");
+  c.NodalLoadInputVisible = PartVisible("Panel10");
   c.CombinationBeamMode = services_.combinationBeamMode && services_.combinationBeamMode();
   c.LatticeWindowOpen = WaardeCoordinaat != nullptr;
   c.EndsDragRotation = click_->dragRotated;
@@ -209,7 +209,7 @@ void Window3D::Image1Click() {
   WindowClickState3D& s = *click_;
   ClickRecords3D records{hits_, flags_, s.line, s.selection, s.history, s.NodalDialogCaption3D,
                          s.NodalDialogValue3D};
-  Image1Click3D(c, context, records);
+  PictureClick3D(c, context, records);
 }
 
 // ---- The load dialogs ----------------------------------------------------------------------------

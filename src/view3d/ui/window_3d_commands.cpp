@@ -141,7 +141,7 @@ void Window3D::PassCaseToInputWindows(int index) {
   PassCaseToLoadDialogs(index);
 }
 
-void Window3D::TabSet1Click(int index) {
+void Window3D::ChooseCaseTab(int index) {
   try {
     SyncCaseBox(index);
     if (!tabClickArmed_) {
@@ -205,7 +205,7 @@ void Window3D::CombinationsClick() {
   FormPaint();
 }
 
-void Window3D::Edit12Change(const QString& text) {
+void Window3D::SetDisplacementFactor(const QString& text) {
   double value = 0.0;
   const bool number = ParseReal(text.toStdString(), value) && std::isfinite(value);
   if (number) state_.Display.DisplacementFactor = value;
@@ -216,7 +216,7 @@ void Window3D::Edit12Change(const QString& text) {
   if (number) FormPaint();
 }
 
-void Window3D::RadioGroup1Click(int) {
+void Window3D::ChooseLoadDirection(int) {
   // The checked item is the direction the seam passes on.
   const int tab = std::max(0, tabSet_->currentIndex());
   PassCaseToInputWindows(tab);

@@ -58,7 +58,7 @@ SmallWindowLinks3D Window3D::SmallLinks() {
   return l;
 }
 
-void Window3D::Image1DblClick() {
+void Window3D::EditItemUnderCursor() {
   bool failed = false;
   try {
     TData3Dplot& p = state_.Plot3D;
@@ -76,12 +76,12 @@ void Window3D::Image1DblClick() {
         !hinges && !PartVisible("Panel4") && geometry && !results) {
       const std::int32_t node = hits_.HitIndex3D;
       if (node >= 1 && node <= job_.NodeCount) {
-        if (Form110) {
-          Form110->close();
-          delete Form110.data();
+        if (clickedNode3D) {
+          clickedNode3D->close();
+          delete clickedNode3D.data();
         }
-        Form110 = new NodeWindow3D(SmallLinks(), node, this);
-        Form110->show();
+        clickedNode3D = new NodeWindow3D(SmallLinks(), node, this);
+        clickedNode3D->show();
         flags_.DoubleClickPending = false;
       }
       return;
@@ -138,15 +138,15 @@ void Window3D::OpenValueWindow3D() {
   const ValueWindowTexts3D texts =
       ValueWindowTextsOf3D(job_, target, hits_.ValueIsGlobal3D, pictureHint_.toStdString());
   if (!texts.Valid) return;
-  if (Form111) {
-    Form111->close();
-    delete Form111.data();
+  if (clickedValue3D) {
+    clickedValue3D->close();
+    delete clickedValue3D.data();
   }
-  Form111 = new ValueWindow3D(SmallLinks(), target, texts, this);
-  Form111->show();
+  clickedValue3D = new ValueWindow3D(SmallLinks(), target, texts, this);
+  clickedValue3D->show();
 }
 
-void Window3D::Image1MouseUp(Qt::MouseButton button) {
+void Window3D::DropOnPicture(Qt::MouseButton button) {
   if (state_.Display.EnvelopesChosen) return;
   bool failed = false;
   try {

@@ -73,7 +73,8 @@ void Window3D::InitEditHistory() {
           [this] { UndoButtonClick(); });
   connect(static_cast<QToolButton*>(parts_["RedoButton"]), &QToolButton::clicked, this,
           [this] { RedoButtonClick(); });
-  connect(static_cast<QToolButton*>(parts_["BitBtn8"]), &QToolButton::clicked, this, [this] { BitBtn8Click(); });
+  connect(static_cast<QToolButton*>(parts_["BitBtn8"]), &QToolButton::clicked, this,
+          [this] { CancelChanges(); });
   // The keys reach the window from whichever of its controls has the focus;
   // windows of their own (dialogs, the lattice window) keep their keys.
   installEventFilter(this);
@@ -128,7 +129,7 @@ void Window3D::UpdateLoadUndoButtons3D(int tabIndex) {
   SyncHistoryButtons();
 }
 
-void Window3D::BitBtn8Click() {
+void Window3D::CancelChanges() {
   if (services_.grillageWizardOpen && services_.grillageWizardOpen()) {
     close();
     return;

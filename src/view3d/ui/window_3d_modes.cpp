@@ -88,38 +88,42 @@ void Window3D::ConnectModeButtons() {
       if (handler) handler();
     });
   };
-  on("SpeedButton1", [this] { SpeedButton1Click(); });
-  on("FEMenuSpeedButton2", [this] { FEMenuSpeedButton2Click(true); });
-  on("SpeedButton3", [this] { SpeedButton3Click(); });
-  on("SpeedButton4", [this] { SpeedButton4Click(); });
-  on("SpeedButton5", [this] { SpeedButton5Click(); });
-  on("SpeedButton6", [this] { SpeedButton6Click(); });
-  on("SpeedButton13", [this] { SpeedButton13Click(); });
+  on("SpeedButton1", [this] { ApplyBeamInputMode(); });
+  on("FEMenuSpeedButton2", [this] { ApplyLatticeNodeMode(true); });
+  on("SpeedButton3", [this] { ApplySupportInputMode(); });
+  on("SpeedButton4", [this] { ApplyHingeInputMode(); });
+  on("SpeedButton5", [this] { ChooseFixedSupport(); });
+  on("SpeedButton6", [this] { ChoosePinnedSupport(); });
+  on("SpeedButton13", [this] { ApplyBeamLoadMode(); });
   for (int k = 0; k < 4; ++k) on(LoadKindButtons[k], [this, k] { LoadKindClick(k); });
-  on("SpeedButton18", [this] { SpeedButton18Click(); });
+  on("SpeedButton18", [this] { ApplyNodalLoadMode(); });
   for (int c = 0; c < 6; ++c) on(ComponentButtons[c], [this, c] { ComponentClick(c); });
-  on("SpeedButton26", [this] { SpeedButton26Click(); });
+  on("SpeedButton26", [this] { ApplyTapeMeasureMode(); });
   for (const char* name : {"SpeedButton27", "SpeedButton28", "SpeedButton29"}) on(name, nullptr);
   connect(static_cast<QToolButton*>(parts_["SpeedButton2"]), &QToolButton::clicked, this,
-          [this] { SpeedButton2Click(); });
+          [this] { OpenSpaceGeneration(); });
   connect(static_cast<QToolButton*>(parts_["SpeedButton25"]), &QToolButton::clicked, this,
-          [this] { SpeedButton25Click(); });
-  connect(static_cast<QToolButton*>(parts_["Button1"]), &QToolButton::clicked, this, [this] { Button1Click(); });
+          [this] { OpenPlaneDrawingTool(); });
+  connect(static_cast<QToolButton*>(parts_["Button1"]), &QToolButton::clicked, this,
+          [this] { AddNodeAtTypedPoint(); });
   for (const char* name : {"Staafinvoermode1", "Vasteondersteuning1", "Scharnierendeondersteuning1",
                            "Invoerenscharnieren1"})
     menuItems_[name]->setCheckable(true);
-  connect(menuItems_["Staafinvoermode1"], &QAction::triggered, this, [this] { Staafinvoermode1Click(); });
-  connect(menuItems_["Vasteondersteuning1"], &QAction::triggered, this, [this] { Vasteondersteuning1Click(); });
+  connect(menuItems_["Staafinvoermode1"], &QAction::triggered, this,
+          [this] { ToggleBeamInputModeFromMenu(); });
+  connect(menuItems_["Vasteondersteuning1"], &QAction::triggered, this,
+          [this] { ChooseFixedSupportFromMenu(); });
   connect(menuItems_["Scharnierendeondersteuning1"], &QAction::triggered, this,
-          [this] { Scharnierendeondersteuning1Click(); });
+          [this] { ChoosePinnedSupportFromMenu(); });
   connect(menuItems_["Invoerenscharnieren1"], &QAction::triggered, this,
-          [this] { Invoerenscharnieren1Click(); });
-  connect(menuItems_["Ruimtelijkegeneratie1"], &QAction::triggered, this, [this] { SpeedButton2Click(); });
+          [this] { ToggleHingeInputModeFromMenu(); });
+  connect(menuItems_["Ruimtelijkegeneratie1"], &QAction::triggered, this,
+          [this] { OpenSpaceGeneration(); });
 }
 
 void Window3D::ModeButtonClicked(const std::string& name) {
   // The mouse-up of the supports button comes before its click.
-  if (name == "SpeedButton3") SpeedButton3MouseUp();
+  if (name == "SpeedButton3") ReleaseHingeAndFixedButtons();
   auto* b = qobject_cast<QToolButton*>(Part(name));
   const ModeGroup3D* g = GroupOf(name);
   if (b == nullptr || g == nullptr) return;
@@ -174,9 +178,9 @@ WindowView3D Window3D::ViewForModes() const {
   w.PlotKind = state_.PlotKind;
   w.Results = state_.Display.ResultPlot3D;
   w.ShowBaseCases = state_.Work.ShowBaseCases;
-  w.Panel4Visible = PartVisible("Panel4");
-  w.Panel9Visible = PartVisible("Panel9");
-  w.Panel14Visible = PartVisible("Panel14");
+  w.SupportKindsVisible = PartVisible("Panel4");
+  w.BeamLoadKindsVisible = PartVisible("Panel9");
+  w.DragStripVisible = PartVisible("Panel14");
   w.PerBeamWindowOpen = services_.perBeamWindowOpen && services_.perBeamWindowOpen();
   w.EnvelopeWindowOpen = EnvelopeWindow2D().IsOpen();
   w.CombinationBeamMode = services_.combinationBeamMode && services_.combinationBeamMode();
@@ -196,7 +200,7 @@ void Window3D::SetCaptionText(int text) {
 
 // ---- The handlers ---------------------------------------------------------------------------
 
-void Window3D::SpeedButton1Click() {
+void Window3D::ApplyBeamInputMode() {
   SaveViewNow();
   SetButtonDown("SpeedButton27", false);
   const bool down = ButtonDown("SpeedButton1");
@@ -236,18 +240,18 @@ void Window3D::SpeedButton1Click() {
   }
 }
 
-void Window3D::Staafinvoermode1Click() {
+void Window3D::ToggleBeamInputModeFromMenu() {
   SetButtonDown("SpeedButton1", !ButtonDown("SpeedButton1"));
   menuItems_["Staafinvoermode1"]->setChecked(ButtonDown("SpeedButton1"));
-  SpeedButton1Click();
+  ApplyBeamInputMode();
 }
 
-void Window3D::SpeedButton3MouseUp() {
+void Window3D::ReleaseHingeAndFixedButtons() {
   SetButtonDown("SpeedButton4", false);
   SetButtonDown("SpeedButton5", false);
 }
 
-void Window3D::SpeedButton3Click() {
+void Window3D::ApplySupportInputMode() {
   SetButtonDown("SpeedButton27", false);
   SetPanelVisible("Panel14", true);
   if (ButtonDown("SpeedButton3")) {
@@ -269,17 +273,17 @@ void Window3D::SpeedButton3Click() {
   }
 }
 
-void Window3D::SpeedButton5Click() {
+void Window3D::ChooseFixedSupport() {
   menuItems_["Vasteondersteuning1"]->setChecked(ButtonDown("SpeedButton5"));
   menuItems_["Scharnierendeondersteuning1"]->setChecked(false);
 }
 
-void Window3D::SpeedButton6Click() {
+void Window3D::ChoosePinnedSupport() {
   menuItems_["Scharnierendeondersteuning1"]->setChecked(ButtonDown("SpeedButton6"));
   menuItems_["Vasteondersteuning1"]->setChecked(false);
 }
 
-void Window3D::Vasteondersteuning1Click() {
+void Window3D::ChooseFixedSupportFromMenu() {
   const bool checked = menuItems_["Vasteondersteuning1"]->isChecked();
   SetButtonDown("SpeedButton3", checked);
   SetButtonDown("SpeedButton5", checked);
@@ -288,7 +292,7 @@ void Window3D::Vasteondersteuning1Click() {
   SetPanelVisible("Panel4", ButtonDown("SpeedButton3"));
 }
 
-void Window3D::Scharnierendeondersteuning1Click() {
+void Window3D::ChoosePinnedSupportFromMenu() {
   const bool checked = menuItems_["Scharnierendeondersteuning1"]->isChecked();
   SetButtonDown("SpeedButton3", checked);
   SetButtonDown("SpeedButton6", checked);
@@ -297,7 +301,7 @@ void Window3D::Scharnierendeondersteuning1Click() {
   SetPanelVisible("Panel4", ButtonDown("SpeedButton3"));
 }
 
-void Window3D::SpeedButton4Click() {
+void Window3D::ApplyHingeInputMode() {
   SetButtonDown("SpeedButton27", false);
   SetPanelVisible("Panel4", ButtonDown("SpeedButton3"));
   SetPanelVisible("Panel14", true);
@@ -315,13 +319,13 @@ void Window3D::SpeedButton4Click() {
   }
 }
 
-void Window3D::Invoerenscharnieren1Click() {
+void Window3D::ToggleHingeInputModeFromMenu() {
   SetButtonDown("SpeedButton4", !ButtonDown("SpeedButton4"));
   menuItems_["Invoerenscharnieren1"]->setChecked(ButtonDown("SpeedButton4"));
-  SpeedButton4Click();
+  ApplyHingeInputMode();
 }
 
-void Window3D::FEMenuSpeedButton2Click(bool menuAt) {
+void Window3D::ApplyLatticeNodeMode(bool menuAt) {
   SetButtonDown("SpeedButton27", false);
   auto* label18 = static_cast<QLabel*>(parts_["Label18"]);
   if (ButtonDown("FEMenuSpeedButton2")) {
@@ -357,7 +361,7 @@ void Window3D::ShowPanel14ForBeamLoads() {
   SetPanelVisible("Panel14", ButtonDown("SpeedButton13") && kind);
 }
 
-void Window3D::SpeedButton13Click() {
+void Window3D::ApplyBeamLoadMode() {
   SetButtonDown("SpeedButton27", false);
   parts_["RadioGroup1"]->setEnabled(true);
   const int kind = state_.PlotKind;
@@ -393,7 +397,7 @@ void Window3D::LoadKindClick(int kind) {
   ShowPanel14ForBeamLoads();
 }
 
-void Window3D::SpeedButton18Click() {
+void Window3D::ApplyNodalLoadMode() {
   if (ButtonDown("SpeedButton18")) {
     SetPanelVisible("Panel11", true);
     state_.Plot3D.UserViewFixed[FixedEyeAngle] = true;
@@ -413,7 +417,7 @@ void Window3D::ComponentClick(int component) {
   if (ButtonDown(ComponentButtons[component])) SetCaptionText(3491 + 2 * component);
 }
 
-void Window3D::SpeedButton26Click() {
+void Window3D::ApplyTapeMeasureMode() {
   const bool down = ButtonDown("SpeedButton26");
   SetCaptionText(down ? 4501 : 3385);
   if (down) {
@@ -437,7 +441,7 @@ void Window3D::SpeedButton26Click() {
   }
 }
 
-void Window3D::SpeedButton2Click() {
+void Window3D::OpenSpaceGeneration() {
   SetButtonDown("SpeedButton27", false);
   if (WaardeCoordinaat) WaardeCoordinaat->close();
   SetButtonDown("SpeedButton3", false);
@@ -449,14 +453,14 @@ void Window3D::SpeedButton2Click() {
   if (services_.openGenerationWindow) services_.openGenerationWindow();
 }
 
-void Window3D::SpeedButton25Click() {
+void Window3D::OpenPlaneDrawingTool() {
   SetButtonDown("SpeedButton27", false);
   if (WaardeCoordinaat) WaardeCoordinaat->close();
   if (services_.openDrawIn2DTool) services_.openDrawIn2DTool(this);
   SetButtonEnabled("SpeedButton2", false);
 }
 
-void Window3D::Button1Click() {
+void Window3D::AddNodeAtTypedPoint() {
   std::array<double, 3> c{};
   const char* boxes[] = {"Edit11", "Edit13", "Edit14"};
   for (std::size_t k = 0; k < 3; ++k) {
@@ -537,7 +541,7 @@ void Window3D::SetPictureCursor(int cursor) {
     image1_->setCursor(WindowCursor3D(cursor));
 }
 
-void Window3D::Image1MouseDown(Qt::MouseButton button, QPoint at) {
+void Window3D::NotePicturePress(Qt::MouseButton button, QPoint at) {
   hits_.DragSourceBeam = hits_.DragTargetBeam = -2;
   hits_.DragSourceNode = hits_.DragTargetNode = -2;
   hits_.DragNodalLoads = false;
@@ -547,11 +551,11 @@ void Window3D::Image1MouseDown(Qt::MouseButton button, QPoint at) {
   if (hits_.LeftButtonDown3D) ShowPictureHint(T(3484), HintColour3D::Normal, at);
 }
 
-void Window3D::Image1Leave() {
+void Window3D::ResetPictureCursor() {
   SetScreenCursor(ScreenCursor3D::Default);
 }
 
-void Window3D::Image1MouseMove(QPoint at) {
+void Window3D::TrackPictureCursor(QPoint at) {
   bool failed = false;
   try {
     MoveInput3D in;

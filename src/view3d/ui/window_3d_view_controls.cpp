@@ -114,13 +114,13 @@ void Window3D::ConnectViewControls() {
   }
   connect(edits_[10], &QLineEdit::textEdited, this, [this] {
     EyeAngleFromEdit = true;
-    Edit10Change();
+    SetEyeAngleFromBox();
   });
   for (int n = 3; n <= 11; ++n)
     connect(static_cast<QSlider*>(parts_["TrackBar" + std::to_string(n)]), &QSlider::valueChanged, this,
             [this, n](int position) { TrackBarChange(n, position); });
   connect(static_cast<QSlider*>(parts_["TrackBar12"]), &QSlider::valueChanged, this,
-          [this](int position) { TrackBar12Change(position); });
+          [this](int position) { SetEyeAngleFromBar(position); });
   const char* planes[] = {"BitBtn4", "BitBtn5", "BitBtn6"};
   for (int k = 0; k < 3; ++k)
     connect(static_cast<QToolButton*>(parts_[planes[k]]), &QToolButton::clicked, this, [this, k] { PlaneView(k); });
@@ -132,22 +132,24 @@ void Window3D::ConnectViewControls() {
       (this->*handler)(before);
     });
   };
-  upDown("UpDown1", 1, &Window3D::UpDown1Changing);
-  upDown("UpDown2", 2, &Window3D::UpDown2Changing);
-  upDown("UpDown3", 3, &Window3D::UpDown3Changing);
-  connect(static_cast<QLineEdit*>(parts_["Edit15"]), &QLineEdit::textEdited, this, [this] { Edit15Change(); });
-  connect(static_cast<QLineEdit*>(parts_["MaskEdit1"]), &QLineEdit::textEdited, this, [this] { MaskEdit1Change(); });
+  upDown("UpDown1", 1, &Window3D::StepPictureScale);
+  upDown("UpDown2", 2, &Window3D::StepSectionHeightScale);
+  upDown("UpDown3", 3, &Window3D::StepDisplacementFactor);
+  connect(static_cast<QLineEdit*>(parts_["Edit15"]), &QLineEdit::textEdited, this,
+          [this] { SetPictureScale(); });
+  connect(static_cast<QLineEdit*>(parts_["MaskEdit1"]), &QLineEdit::textEdited, this,
+          [this] { SetSectionHeightScale(); });
   auto* beams = static_cast<QComboBox*>(parts_["ComboBox1"]);
   auto* nodes = static_cast<QComboBox*>(parts_["ComboBox2"]);
-  connect(beams, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-  connect(nodes, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+  connect(beams, &QComboBox::activated, this, [this] { MarkChosenBeam(); });
+  connect(nodes, &QComboBox::activated, this, [this] { MarkChosenNode(); });
   for (int k = 0; k < 3; ++k) {
     auto* b = static_cast<QToolButton*>(parts_[RotationButtons[k]]);
     connect(b, &QToolButton::clicked, this, [this, k] { RotationButtonClick(k); });
     connect(timers_[static_cast<std::size_t>(RotationTimers[k])], &QTimer::timeout, this,
             [this, k] { RotationTimer(k); });
   }
-  connect(timers_[1], &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(timers_[1], &QTimer::timeout, this, [this] { PanWhileArrowHeld(); });
   const std::pair<const char*, PanDirection3D> arrows[] = {{"ArrowLeft", PanDirection3D::Left},
                                                              {"ArrowRight", PanDirection3D::Right},
                                                              {"ArrowUp", PanDirection3D::Up},
@@ -160,10 +162,11 @@ void Window3D::ConnectViewControls() {
   new EventWatcher3D(parts_["EnhRombButtons1"], QEvent::Enter,
                      [this] { state_.Plot3D.UserViewFixed[EyeAngleFixed] = true; });
   tabSet_->setMouseTracking(true);
-  new EventWatcher3D(tabSet_, QEvent::MouseMove, [this] { TabSet1MouseMove(tabSet_->currentIndex()); });
+  new EventWatcher3D(tabSet_, QEvent::MouseMove,
+                     [this] { ShowCaseTabHint(tabSet_->currentIndex()); });
   client_->setMouseTracking(true);
   new EventWatcher3D(client_, QEvent::MouseMove, [this] { FormMouseMove(); });
-  new EventWatcher3D(parts_["Label3D1"], QEvent::MouseButtonPress, [this] { Image2Click(); });
+  new EventWatcher3D(parts_["Label3D1"], QEvent::MouseButtonPress, [this] { ShowViewHelp(); });
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::WidgetWithChildrenShortcut);
   connect(f1, &QShortcut::activated, this, [this] { ShowHelpContext(); });
@@ -182,7 +185,7 @@ void Window3D::EditExit(int n) {
   EditChange(n);
 }
 
-void Window3D::Edit10Change() {
+void Window3D::SetEyeAngleFromBox() {
   TData3Dplot& p = state_.Plot3D;
   p.ViewEditsChanged = true;
   p.EyeAngleUsed3D = BoxValue3D(EditText(10)) / 180.0 * std::numbers::pi;
@@ -202,7 +205,7 @@ void Window3D::TrackBarChange(int n, int position) {
   }
 }
 
-void Window3D::TrackBar12Change(int position) {
+void Window3D::SetEyeAngleFromBar(int position) {
   TData3Dplot& p = state_.Plot3D;
   // The next paint writes the angle into the box.
   if (p.EyeAngleToEdit) return;
@@ -278,7 +281,7 @@ void Window3D::RotationTimer(int axis) {
 
 // ---- The up-down scales ------------------------------------------------------------------------
 
-void Window3D::UpDown1Changing(int position) {
+void Window3D::StepPictureScale(int position) {
   const double v = SectionScaleOfUpDown1(position);
   job_.PlotLayout3D.SectionHeightScale = v;
   auto* box = static_cast<QLineEdit*>(parts_["Edit15"]);
@@ -286,7 +289,7 @@ void Window3D::UpDown1Changing(int position) {
   FormPaint();
 }
 
-void Window3D::Edit15Change() {
+void Window3D::SetPictureScale() {
   double v = 0.0;
   const std::string text = static_cast<QLineEdit*>(parts_["Edit15"])->text().trimmed().toStdString();
   if (!ParseReal(text, v) || !std::isfinite(v)) v = 1.0;
@@ -294,15 +297,15 @@ void Window3D::Edit15Change() {
   FormPaint();
 }
 
-void Window3D::UpDown2Changing(int position) {
-  const double v = UpDown2Step3D(UpDownScale, position);
+void Window3D::StepSectionHeightScale(int position) {
+  const double v = ScaleStepOfUpDown2(UpDownScale, position);
   job_.PlotLayout3D.SectionHeightScale = v;
   if (state_.PlotKind == PlotGeometry || state_.PlotKind == PlotEigenmodes3D)
     static_cast<QLineEdit*>(parts_["MaskEdit1"])->setText(Q(FormatFixed(v, 6, 3)));
   FormPaint();
 }
 
-void Window3D::MaskEdit1Change() {
+void Window3D::SetSectionHeightScale() {
   double v = 0.0;
   const std::string text = static_cast<QLineEdit*>(parts_["MaskEdit1"])->text().trimmed().toStdString();
   if (!ParseReal(text, v) || !std::isfinite(v)) return;
@@ -310,7 +313,7 @@ void Window3D::MaskEdit1Change() {
   if (!state_.Display.SavePictureMode && v > 1.0) FormPaint();
 }
 
-void Window3D::UpDown3Changing(int position) {
+void Window3D::StepDisplacementFactor(int position) {
   double& base = view_.DisplacementFactorBase;
   auto* box = static_cast<QLineEdit*>(parts_["Edit12"]);
   if (base == 0.0) {
@@ -327,7 +330,7 @@ void Window3D::UpDown3Changing(int position) {
 
 // ---- Marks, tabs and help ----------------------------------------------------------------------------
 
-void Window3D::ComboBox1Change() {
+void Window3D::MarkChosenBeam() {
   auto* box = static_cast<QComboBox*>(parts_["ComboBox1"]);
   const int item = box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText()
                        ? box->currentIndex()
@@ -339,7 +342,7 @@ void Window3D::ComboBox1Change() {
   other->setEditText(QString());
 }
 
-void Window3D::ComboBox2Change() {
+void Window3D::MarkChosenNode() {
   auto* box = static_cast<QComboBox*>(parts_["ComboBox2"]);
   const int item = box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText()
                        ? box->currentIndex()
@@ -351,11 +354,11 @@ void Window3D::ComboBox2Change() {
   other->setEditText(QString());
 }
 
-void Window3D::ComboBox3Change(int index) {
+void Window3D::ChooseCaseFromBox(int index) {
   tabSet_->setCurrentIndex(index);
 }
 
-void Window3D::TabSet1MouseMove(int tab) {
+void Window3D::ShowCaseTabHint(int tab) {
   SetScreenCursor(ScreenCursor3D::Default);
   try {
     const bool base = static_cast<QAbstractButton*>(parts_["RadioButton1"])->isChecked() ||
@@ -380,7 +383,7 @@ void Window3D::ShowHelpContext() {
     ::quorv::ShowHelpContext(HelpContext3D);
 }
 
-void Window3D::Image2Click() {
+void Window3D::ShowViewHelp() {
   if (services_.showHelp)
     services_.showHelp(3040);
   else
@@ -398,7 +401,7 @@ void Window3D::ArrowHeld(PanDirection3D direction, bool held) {
   if (held) state_.Plot3D.UserViewFixed[EyeAngleFixed] = true;
 }
 
-void Window3D::Timer1Timer() {
+void Window3D::PanWhileArrowHeld() {
   if (painting_ || timerTickRunning_) return;
   timerTickRunning_ = true;
   try {
@@ -411,7 +414,7 @@ void Window3D::Timer1Timer() {
   timerTickRunning_ = false;
 }
 
-void Window3D::Timer2Timer() {
+void Window3D::StepEigenmodeAnimation() {
   try {
     animation_->Tick();
   } catch (const std::exception&) {

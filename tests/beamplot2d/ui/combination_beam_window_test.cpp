@@ -55,11 +55,11 @@ struct CombinationWindowFixture : ::testing::Test {
     settings.PlotFontFixed = false;
   }
   ~CombinationWindowFixture() override {
-    if (Form51) delete Form51.data();
-    if (Form55) delete Form55.data();
+    if (perBeamPlot) delete perBeamPlot.data();
+    if (combinationBeamWindow) delete combinationBeamWindow.data();
     AppWindowCommandFlags() = {};
   }
-  TForm55* Open(const Job& job) {
+  CombinationBeamWindow* Open(const Job& job) {
     run = std::make_unique<EngineRun2D>(job);
     EXPECT_TRUE(run->RunWithLoads());
     services.job = &run->job;
@@ -68,18 +68,18 @@ struct CombinationWindowFixture : ::testing::Test {
     services.settings = &settings;
     services.view3D = &view3D;
     services.setMainItemEnabled = [this](std::string_view n, bool on) { items[std::string(n)] = on; };
-    TForm55* w = OpenCombinationBeamWindow2D(services);
+    CombinationBeamWindow* w = OpenCombinationBeamWindow2D(services);
     QApplication::processEvents();
     return w;
   }
   // Types `text` and presses Open.
   void OpenChain(const std::string& text) {
-    Form55->Edit1()->setText(QString::fromStdString(text));
-    Form55->Edit1Change();
-    Form55->BitBtn1Click();
-    if (Form51) {
-      Form51->resize(900, 600);
-      Form51->FormActivate();
+    combinationBeamWindow->Edit1()->setText(QString::fromStdString(text));
+    combinationBeamWindow->FilterTypedBeamNumbers();
+    combinationBeamWindow->OpenCombinationBeam();
+    if (perBeamPlot) {
+      perBeamPlot->resize(900, 600);
+      perBeamPlot->FormActivate();
       QApplication::processEvents();
     }
   }
@@ -101,7 +101,7 @@ struct CombinationWindowFixture : ::testing::Test {
 };
 
 TEST_F(CombinationWindowFixture, OpensOnTheWholeFrameAndDrawsTheTypedChain) {
-  TForm55* w = Open(Girder(12));
+  CombinationBeamWindow* w = Open(Girder(12));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle().toStdString(), Text(1276));
   EXPECT_EQ(w->Edit1()->text().toStdString(), "1-12");
@@ -111,52 +111,52 @@ TEST_F(CombinationWindowFixture, OpensOnTheWholeFrameAndDrawsTheTypedChain) {
   EXPECT_FALSE(items["Combinatiestaaf1"]);
 
   OpenChain("1-12");
-  ASSERT_TRUE(Form51);
+  ASSERT_TRUE(perBeamPlot);
   EXPECT_EQ(run->state.Display.RangeItems.size(), 12u);
-  EXPECT_EQ(Form51->ChainPage().Segments, 12);
+  EXPECT_EQ(perBeamPlot->ChainPage().Segments, 12);
 
   // Typing drops everything but digits, commas and minus signs.
   OpenChain("3,4,7-10,2;");
-  ASSERT_TRUE(Form51);
+  ASSERT_TRUE(perBeamPlot);
   EXPECT_EQ(w->Edit1()->text().toStdString(), "3,4,7-10,2");
   EXPECT_EQ(run->state.Display.RangeItems, (TBereik{3, 4, 7, 8, 9, 10, 2}));
   EXPECT_EQ(run->state.Display.CombinationBeamText, "3,4,7-10,2");
-  EXPECT_EQ(Form51->windowTitle().toStdString(), Text(2191));
-  EXPECT_TRUE(Form51->ComboBox1()->isHidden());
-  EXPECT_EQ(Form51->HelpContext(), 435);
-  EXPECT_EQ(Form51->ChainPage().Segments, 7);
-  EXPECT_DOUBLE_EQ(Form51->ChainPage().ChainLength, 28.0);
+  EXPECT_EQ(perBeamPlot->windowTitle().toStdString(), Text(2191));
+  EXPECT_TRUE(perBeamPlot->ComboBox1()->isHidden());
+  EXPECT_EQ(perBeamPlot->HelpContext(), 435);
+  EXPECT_EQ(perBeamPlot->ChainPage().Segments, 7);
+  EXPECT_DOUBLE_EQ(perBeamPlot->ChainPage().ChainLength, 28.0);
   w->Edit1()->setText("3;4");
-  w->Edit1Change();
+  w->FilterTypedBeamNumbers();
   EXPECT_EQ(w->Edit1()->text().toStdString(), "34");
 }
 
 TEST_F(CombinationWindowFixture, ARefusedTextKeepsTheWindowItsTextAndThePlot) {
   Open(Girder(12));
   OpenChain("3,4");
-  QPointer<TForm51> plot(Form51);
+  QPointer<PerBeamPlotWindow> plot(perBeamPlot);
   ASSERT_TRUE(plot);
   OpenChain("3,40");
   EXPECT_EQ(Messages().back(), 1124);
-  EXPECT_TRUE(Form55);
-  EXPECT_EQ(Form55->Edit1()->text().toStdString(), "3,40");
+  EXPECT_TRUE(combinationBeamWindow);
+  EXPECT_EQ(combinationBeamWindow->Edit1()->text().toStdString(), "3,40");
   EXPECT_TRUE(plot);
   // The open plot keeps drawing the chain it had.
   EXPECT_EQ(run->state.Display.RangeItems, (TBereik{3, 4}));
   EXPECT_EQ(run->state.Display.CombinationBeamText, "3,4");
-  Form51->FormPaint();
-  EXPECT_EQ(Form51->ChainPage().Segments, 2);
+  perBeamPlot->FormPaint();
+  EXPECT_EQ(perBeamPlot->ChainPage().Segments, 2);
 }
 
 TEST_F(CombinationWindowFixture, ClosingEndsTheModeAndClosesThePlotWindows) {
   Open(Girder(3));
   OpenChain("1-3");
-  ASSERT_TRUE(Form51);
-  QPointer<TForm51> plot(Form51);
-  Form55->BitBtn2Click();
+  ASSERT_TRUE(perBeamPlot);
+  QPointer<PerBeamPlotWindow> plot(perBeamPlot);
+  combinationBeamWindow->CloseWithPerBeamWindow();
   QApplication::processEvents();
   EXPECT_FALSE(plot);
-  EXPECT_FALSE(Form55);
+  EXPECT_FALSE(combinationBeamWindow);
   const WindowCommandFlags& f = AppWindowCommandFlags();
   EXPECT_FALSE(f.CombinationBeamMode);
   EXPECT_FALSE(f.CombinationBeamPick);
@@ -173,13 +173,13 @@ TEST_F(CombinationWindowFixture, TheKindTabsOfAChainWithReinforcement) {
   job.StressCalculation = true;
   Open(job);
   OpenChain("1,2");
-  ASSERT_TRUE(Form51);
-  ASSERT_EQ(Form51->TabSet2()->count(), 4);
-  EXPECT_EQ(Form51->TabSet2()->tabText(3).toStdString(), Text(2067));
+  ASSERT_TRUE(perBeamPlot);
+  ASSERT_EQ(perBeamPlot->TabSet2()->count(), 4);
+  EXPECT_EQ(perBeamPlot->TabSet2()->tabText(3).toStdString(), Text(2067));
   // No reinforced beam in the chain: the reinforcement tab is refused.
-  Form51->SelectKindTab(3);
+  perBeamPlot->SelectKindTab(3);
   EXPECT_EQ(Messages().back(), 4860);
-  EXPECT_EQ(Form51->TabSet2()->currentIndex(), 2);
+  EXPECT_EQ(perBeamPlot->TabSet2()->currentIndex(), 2);
   // A chain of one reinforced beam has no stresses to show.
   EXPECT_EQ(CombinationKindTabRefusal(run->job, {1}, 1), 0);
   run->job.BeamProps.ConcreteBeam.assign(2, true);
@@ -193,9 +193,10 @@ TEST_F(CombinationWindowFixture, AClickOnAResultBeamOpensOrMovesThePerBeamWindow
   job.ElasticStressCheck = true;
   job.StressCalculation = true;
   Open(job);
-  delete Form55.data();
+  delete combinationBeamWindow.data();
   AppWindowCommandFlags() = {};
-  TForm51* w = OpenPerBeamOnBeam2D(services, 2, 0, static_cast<int>(KindMeaning2D::Stresses));
+  PerBeamPlotWindow* w =
+      OpenPerBeamOnBeam2D(services, 2, 0, static_cast<int>(KindMeaning2D::Stresses));
   ASSERT_NE(w, nullptr);
   w->FormActivate();
   EXPECT_EQ(w->BeamNo, 3);
@@ -222,14 +223,15 @@ TEST_F(CombinationWindowFixture, LookOfThePageInEveryLanguage) {
     ScopedLanguage shown{language};
     Open(Girder(3));
     OpenChain("1-3");
-    ASSERT_TRUE(Form51);
+    ASSERT_TRUE(perBeamPlot);
     for (const QSize size : {QSize(900, 600), QSize(640, 480), QSize(1600, 1000)}) {
-      Form51->resize(size);
+      perBeamPlot->resize(size);
       for (int k = 0; k < 3; ++k) QApplication::processEvents();
-      Form51->grab().save(folder + QStringLiteral("/combination_beam_%1_%2.png").arg(language).arg(size.width()));
+      perBeamPlot->grab().save(
+          folder + QStringLiteral("/combination_beam_%1_%2.png").arg(language).arg(size.width()));
     }
-    delete Form51.data();
-    delete Form55.data();
+    delete perBeamPlot.data();
+    delete combinationBeamWindow.data();
     QApplication::processEvents();
   }
 }

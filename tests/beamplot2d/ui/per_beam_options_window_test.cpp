@@ -31,7 +31,7 @@ struct OptionsFixture : ::testing::Test {
     WriteClipboardFormatSetting(store.Store(), settings);
   }
   ~OptionsFixture() override {
-    if (Form52) delete Form52.data();
+    if (perBeamPlotOptions) delete perBeamPlotOptions.data();
     AppWindowCommandFlags() = {};
   }
   QTemporaryDir dir;
@@ -119,12 +119,12 @@ TEST_F(OptionsFixture, TheColourChoiceHidesBesideTheVectorFormat) {
 
 TEST_F(OptionsFixture, TheWindowShowsTheOptionsAndTheOutputRoadHidesClose) {
   AppWindowCommandFlags().CombinationBeamMode = true;
-  const auto dialog = TForm52::FontDialog();
-  TForm52::FontDialog() = [](QFont& f, QWidget*) {
+  const auto dialog = PerBeamPlotOptionsWindow::FontDialog();
+  PerBeamPlotOptionsWindow::FontDialog() = [](QFont& f, QWidget*) {
     f = QFont("Courier New", 12);
     return true;
   };
-  TForm52* w = OpenPerBeamOptionsForOutput(state, settings, store.Store());
+  PerBeamPlotOptionsWindow* w = OpenPerBeamOptionsForOutput(state, settings, store.Store());
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(state.PlotColourChoice);
   EXPECT_FALSE(AppWindowCommandFlags().CombinationBeamMode);
@@ -135,10 +135,10 @@ TEST_F(OptionsFixture, TheWindowShowsTheOptionsAndTheOutputRoadHidesClose) {
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
   w->CheckBox(8)->click();  // vector format on: no colour choice
   EXPECT_TRUE(w->Panel3()->isHidden());
-  w->BitBtn4Click();
+  w->ChoosePlotFont();
   EXPECT_TRUE(w->CheckBox(10)->isChecked());
   EXPECT_TRUE(settings.PlotFontFixed);
-  TForm52::FontDialog() = dialog;
+  PerBeamPlotOptionsWindow::FontDialog() = dialog;
 }
 
 }  // namespace

@@ -123,11 +123,11 @@ struct PerBeamWindow3DFixture : ::testing::Test {
     };
   }
   ~PerBeamWindow3DFixture() override {
-    if (Form51) delete Form51.data();
+    if (perBeamPlot) delete perBeamPlot.data();
   }
   Job& Calculated() { return *state.results.CalculatedJob; }
-  TForm51* Open() {
-    TForm51* w = OpenPerBeamWindow2D(services);
+  PerBeamPlotWindow* Open() {
+    PerBeamPlotWindow* w = OpenPerBeamWindow2D(services);
     if (w != nullptr) {
       w->resize(1000, 700);
       w->FormActivate();
@@ -201,7 +201,7 @@ TEST(PerBeamKinds3D, KindTabsAndTheirPages) {
 }
 
 TEST_F(PerBeamWindow3DFixture, OpensOnTheMomentsPageAndShowsTheForcesOnTabOne) {
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(TabTexts(w->TabSet2()), (std::vector<std::string>{Text(1852), Text(1853)}));
   EXPECT_EQ(w->TabSet2()->toolTip().toStdString(), Text(2188));
@@ -222,18 +222,18 @@ TEST_F(PerBeamWindow3DFixture, OpensOnTheMomentsPageAndShowsTheForcesOnTabOne) {
   EXPECT_TRUE(Drew("   -25.000"));
   // The combination 1.35 x 10 + 1.5 x 5 = 21 kN/m: 63 and -105.
   w->RadioButton2()->setChecked(true);
-  w->RadioButton2Click();
+  w->ShowCombinations();
   EXPECT_TRUE(Drew("    63.000"));
   EXPECT_TRUE(Drew("  -105.000"));
   EXPECT_TRUE(view.Called("PressButton RadioButton2"));
   w->RadioButton1()->setChecked(true);
-  w->RadioButton1Click();
+  w->ShowBaseCases();
   EXPECT_TRUE(view.Called("PressButton RadioButton1"));
   EXPECT_FALSE(Warned(4466));
 }
 
 TEST_F(PerBeamWindow3DFixture, CaseTabsFollowTheThreeDWindowWhileAsked) {
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   view.calls.clear();
   w->SelectCaseTab(1);
@@ -254,10 +254,10 @@ TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickChoosesThroughTheLink) {
   EXPECT_FALSE(link->IsOpen(perBeam));
   link->Create(PerBeamWindow3D::Envelope);
   EXPECT_FALSE(link->IsOpen(PerBeamWindow3D::Envelope));
-  EXPECT_TRUE(Form51.isNull());
+  EXPECT_TRUE(perBeamPlot.isNull());
   link->Create(perBeam);
   ASSERT_TRUE(link->IsOpen(perBeam));
-  Form51->resize(1000, 700);
+  perBeamPlot->resize(1000, 700);
   link->SetCaseTab(perBeam, 1);
   link->SetKindTab(perBeam, 0);
   link->KindTabClick(perBeam);
@@ -266,10 +266,10 @@ TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickChoosesThroughTheLink) {
   view.calls.clear();
   link->BeamChange(perBeam);
   for (int k = 0; k < 3; ++k) QApplication::processEvents();
-  ASSERT_TRUE(Form51);
-  EXPECT_EQ(Form51->TabSet1()->currentIndex(), 1);
-  EXPECT_EQ(Form51->TabSet2()->currentIndex(), 1);
-  EXPECT_EQ(Form51->BeamNo, 2);
+  ASSERT_TRUE(perBeamPlot);
+  EXPECT_EQ(perBeamPlot->TabSet1()->currentIndex(), 1);
+  EXPECT_EQ(perBeamPlot->TabSet2()->currentIndex(), 1);
+  EXPECT_EQ(perBeamPlot->BeamNo, 2);
   EXPECT_TRUE(view.Called("RepaintMarkBeam 1"));
   // Base case 2 on the second span: the shear of 5 kN/m over 8 m is
   // 5qL/8 = 25 at the middle support and 3qL/8 = 15 at the far end.
@@ -278,7 +278,7 @@ TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickChoosesThroughTheLink) {
   // A beam past the box is typed, and the window takes its last beam.
   link->SetBeam(perBeam, 40);
   link->BeamChange(perBeam);
-  EXPECT_EQ(Form51->BeamNo, 2);
+  EXPECT_EQ(perBeamPlot->BeamNo, 2);
   link->Close(perBeam);
   QApplication::processEvents();
   EXPECT_FALSE(link->IsOpen(perBeam));
@@ -335,11 +335,11 @@ TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickReachesTheEnvelopeWindow) {
   EXPECT_EQ(envelope.calls, (std::vector<std::string>{"OpenOnBeam 0", "SelectKindTab 0", "SelectKindTab 2",
                                                       "ShowBeam 1", "BeamChange", "Close"}));
   EXPECT_FALSE(link->IsOpen(w));
-  EXPECT_TRUE(Form51.isNull());
+  EXPECT_TRUE(perBeamPlot.isNull());
 }
 
 TEST_F(PerBeamWindow3DFixture, ABeamChangeMarksTheBeamUnlessPrinting) {
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   view.calls.clear();
   w->SetBeamText("2");
@@ -358,7 +358,7 @@ TEST_F(PerBeamWindow3DFixture, KindTabRefusalsAndHelpTopics) {
   Calculated().Earthquake.SwitchedOn = true;
   Calculated().Earthquake.EarthquakeCaseNo = 2;
   state.PlotKind = PlotBeamLoads;
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->TabSet2()->count(), 4);
   EXPECT_EQ(w->HelpContext(), 3440);
@@ -382,7 +382,7 @@ TEST_F(PerBeamWindow3DFixture, KindTabRefusalsAndHelpTopics) {
 }
 
 TEST_F(PerBeamWindow3DFixture, ClosingTakesTheThreeDWindowAlongUnlessTheForceChoiceIsOpen) {
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   state.Display.ResultPlot3D = true;
   forceChoiceOpen = true;
@@ -410,10 +410,10 @@ TEST_F(PerBeamWindow3DFixture, ACombinationOpensTheBeamLoadPlotOnlyWithoutTheThr
     view.open = r.view3D;
     forceChoiceOpen = r.forceChoice;
     plots = 0;
-    TForm51* w = Open();
+    PerBeamPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     w->RadioButton2()->setChecked(true);
-    w->RadioButton2Click();
+    w->ShowCombinations();
     EXPECT_EQ(plots, r.plots) << r.view3D << r.forceChoice;
     delete w;
   }
@@ -432,7 +432,7 @@ TEST_F(PerBeamWindow3DFixture, CombinationModeDrawsTheChainAndPrintsItWithTheThr
     p.setOutputFileName(dir.filePath("chain.pdf"));
     return true;
   };
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle().toStdString(), Text(2191));
   EXPECT_TRUE(Drew(Text(2281) + "2,1"));
@@ -448,13 +448,13 @@ TEST_F(PerBeamWindow3DFixture, CombinationModeDrawsTheChainAndPrintsItWithTheThr
   EXPECT_TRUE(Drew(Text(3522) + ForceUnit3D(job) + " ***"));
 
   view.calls.clear();
-  w->SpeedButton3Click();
+  w->OpenPrintChoices();
   QApplication::processEvents();
-  TForm53* d = w->Form53.data();
+  PrintChoiceDialog* d = w->printChoiceDialog.data();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->GroupBox1()->isHidden());  // "What to print ?"
   d->setAttribute(Qt::WA_DeleteOnClose, false);
-  d->BitBtn1Click();
+  d->PrintChosenPlots();
   EXPECT_EQ(dialogs, 1);
   EXPECT_GT(QFile(dir.filePath("chain.pdf")).size(), 1000);
   EXPECT_FALSE(view.Called("Close"));
@@ -489,7 +489,7 @@ TEST(PerBeamWindow3DLook, PagesInEveryLanguage) {
     } f(job);
     f.services.screenTarget = nullptr;
     f.state.Display.DiagramBackgroundFill = true;
-    TForm51* w = f.Open();
+    PerBeamPlotWindow* w = f.Open();
     ASSERT_NE(w, nullptr);
     for (const QSize size : {QSize(1270, 960), QSize(640, 420)})
       for (int tab = 0; tab < w->TabSet2()->count(); ++tab) {
@@ -585,14 +585,17 @@ TEST(PerBeamWindow3DLook, CombinationBeamPagesInEveryLanguage) {
       AppWindowCommandFlags().CombinationBeamMode = true;
       f.state.Display.RangeItems = kind.steel ? TBereik{1, 2, 3} : TBereik{1, 2};
       f.state.Display.CombinationBeamText = kind.steel ? "1-3" : "1,2";
-      TForm51* w = f.Open();
+      PerBeamPlotWindow* w = f.Open();
       ASSERT_NE(w, nullptr);
       for (const bool maximized : {false, true}) {
         if (maximized) w->resize(1580, 1150);
         else w->resize(1000, 700);
         for (const bool base : {true, false}) {
           (base ? w->RadioButton1() : w->RadioButton2())->setChecked(true);
-          if (base) w->RadioButton1Click(); else w->RadioButton2Click();
+          if (base)
+            w->ShowBaseCases();
+          else
+            w->ShowCombinations();
           for (int tab = 0; tab < w->TabSet2()->count(); ++tab) {
             w->SelectKindTab(tab);
             for (int k = 0; k < 3; ++k) QApplication::processEvents();

@@ -98,9 +98,9 @@ struct PerBeamWindowFixture : ::testing::Test {
     services.resultOptionsOpen = [this] { return optionsOpen; };
   }
   ~PerBeamWindowFixture() override {
-    if (Form51) delete Form51.data();
-    if (Form44) delete Form44.data();
-    if (Form43) delete Form43.data();
+    if (perBeamPlot) delete perBeamPlot.data();
+    if (loadResult2D) delete loadResult2D.data();
+    if (geometry2D) delete geometry2D.data();
   }
   void Calculate(const Job& job) {
     run = std::make_unique<EngineRun2D>(job);
@@ -110,8 +110,8 @@ struct PerBeamWindowFixture : ::testing::Test {
     services.job = &run->job;
     services.state = &run->state;
   }
-  TForm51* Open() {
-    TForm51* w = OpenPerBeamWindow2D(services);
+  PerBeamPlotWindow* Open() {
+    PerBeamPlotWindow* w = OpenPerBeamWindow2D(services);
     if (w != nullptr) {
       w->resize(900, 600);
       w->FormActivate();
@@ -119,14 +119,14 @@ struct PerBeamWindowFixture : ::testing::Test {
     }
     return w;
   }
-  TForm44* OpenLoadWindow() {
+  LoadResultWindow2D* OpenLoadWindow() {
     loadServices.job = &run->job;
     loadServices.state = &run->state;
     loadServices.ui = &ui;
     loadServices.settings = &settings;
     loadServices.host = &link;
     run->state.PlotKind = PlotBeamForces;
-    TForm44* w = OpenLoadResultWindow2D(loadServices);
+    LoadResultWindow2D* w = OpenLoadResultWindow2D(loadServices);
     w->resize(700, 500);
     QApplication::processEvents();
     return w;
@@ -153,9 +153,9 @@ struct PerBeamWindowFixture : ::testing::Test {
 
 TEST_F(PerBeamWindowFixture, OpensOnBaseCaseOneOfBeamOneAndDrawsItsForces) {
   Calculate(Beams(3));
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Form51.data(), w);
+  EXPECT_EQ(perBeamPlot.data(), w);
   EXPECT_FALSE(items["perStaaf1"]);
   EXPECT_FALSE(items["Combinatiestaaf1"]);
   EXPECT_TRUE(w->RadioButton1()->isChecked());
@@ -202,7 +202,7 @@ TEST_F(PerBeamWindowFixture, TheStressAndUnityTabsRunTheDesignCodesChecks) {
   row[PropMaxTension] = 235.0;
   row[PropMaxCompression] = -235.0;
   Calculate(job);
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->SelectKindTab(1));
   EXPECT_EQ(w->Page().Drawn, BeamPageKind2D::Stresses);
@@ -219,7 +219,7 @@ TEST_F(PerBeamWindowFixture, ANonLinearJobOffersItsFailureCaseAlone) {
   run->job.GeomNonLinear = true;
   run->job.FailureBaseCase = 3;
   run->state.results.CalculatedJob = std::make_shared<Job>(run->job);
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->TabSet1()->count(), 1);
   EXPECT_EQ(w->TabSet1()->tabText(0).toStdString(), Text(1399) + "3");
@@ -232,11 +232,11 @@ TEST_F(PerBeamWindowFixture, TheEarthquakeCaseHasATabOfItsOwnThatTheLoadPlotsRes
   job.Earthquake.SwitchedOn = true;
   job.Earthquake.EarthquakeCaseNo = 2;
   Calculate(job);
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->TabSet1()->count(), 3);
   ASSERT_TRUE(w->SelectCaseTab(1));
-  w->TabSet1MouseMove();
+  w->ShowCaseTabHint();
   EXPECT_EQ(w->TabSet1()->toolTip().toStdString(), Text(4633));
   // Shown beside the load plots the case is refused: the tab goes back.
   ASSERT_TRUE(w->SelectCaseTab(0));
@@ -252,7 +252,7 @@ TEST_F(PerBeamWindowFixture, TheReinforcementTabIsRefusedWithoutConcreteBeams) {
   Job job = Beams(2);
   job.ReinforcementCalc = true;
   Calculate(job);
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   ui.events.clear();
   w->SelectKindTab(1);
@@ -264,7 +264,7 @@ TEST_F(PerBeamWindowFixture, TheReinforcementTabIsRefusedWithoutConcreteBeams) {
 
 TEST_F(PerBeamWindowFixture, TheBeamBoxKeepsDigitsAndClampsToTheBeams) {
   Calculate(Beams(20, 1));
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   const struct {
     const char* typed;
@@ -278,7 +278,7 @@ TEST_F(PerBeamWindowFixture, TheBeamBoxKeepsDigitsAndClampsToTheBeams) {
     EXPECT_EQ(w->ComboBox1()->currentText().toStdString(), c.left) << c.typed;
     EXPECT_EQ(w->Evaluation().Work.CurBeam, c.beam) << c.typed;
   }
-  w->ComboBox1Change(6);  // an item chosen
+  w->ChooseBeam(6);  // an item chosen
   EXPECT_EQ(w->BeamNo, 7);
 }
 
@@ -288,7 +288,7 @@ TEST_F(PerBeamWindowFixture, FontAndPenFollowTheWindowSize) {
   EXPECT_EQ(PerBeamPenWidth(777, 3), 4);
   EXPECT_EQ(PerBeamPenWidth(300, 3), 3);
   Calculate(Beams(2));
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   const QSize box = w->ScrollBox1()->viewport()->size();
   EXPECT_EQ(w->Canvas().PlotFontSize, PerBeamFontSize(box));
@@ -305,7 +305,7 @@ TEST_F(PerBeamWindowFixture, ActivationLeavesTheJobAsItWas) {
   job.SpringBeamsPresent = true;
   Calculate(job);
   run->job.LoadCaseIndex = 1;
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   w->SelectCaseTab(1);
   w->FormActivate();
@@ -318,9 +318,9 @@ TEST_F(PerBeamWindowFixture, ActivationLeavesTheJobAsItWas) {
 
 TEST_F(PerBeamWindowFixture, CombinationsAreShownAndFollowTheLoadWindowBothWays) {
   Calculate(Beams(2));
-  TForm44* load = OpenLoadWindow();
+  LoadResultWindow2D* load = OpenLoadWindow();
   ASSERT_NE(load, nullptr);
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   // Here: the load window follows.
   w->CheckCombinations();
@@ -346,8 +346,8 @@ TEST_F(PerBeamWindowFixture, CombinationsAreShownAndFollowTheLoadWindowBothWays)
 
 TEST_F(PerBeamWindowFixture, TheBeamIsMarkedInTheLoadWindowOrTheGeometryWindow) {
   Calculate(Beams(3));
-  TForm44* load = OpenLoadWindow();
-  TForm51* w = Open();
+  LoadResultWindow2D* load = OpenLoadWindow();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   const int paints = load->PaintCount();
   w->SetBeamText("2");
@@ -373,24 +373,25 @@ TEST_F(PerBeamWindowFixture, TheBeamIsMarkedInTheLoadWindowOrTheGeometryWindow) 
 TEST_F(PerBeamWindowFixture, ClosingGivesTheMenuItemsBackAndTheLoadWindowGoesAlong) {
   Calculate(Beams(2));
   OpenLoadWindow();
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  w->BitBtn1Click();
+  w->CloseAndRestoreBeamMenu();
   QApplication::processEvents();
-  EXPECT_TRUE(Form51.isNull());
+  EXPECT_TRUE(perBeamPlot.isNull());
   EXPECT_TRUE(items["perStaaf1"]);
   EXPECT_TRUE(items["Combinatiestaaf1"]);
-  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(loadResult2D.isNull());
   // With the options of the whole-frame plots open the load window stays.
   OpenLoadWindow();
   optionsOpen = true;
   Open()->close();
   QApplication::processEvents();
-  EXPECT_FALSE(Form44.isNull());
+  EXPECT_FALSE(loadResult2D.isNull());
 }
 
 // The pointer over the whole-frame result plot of the load and result window.
-void PlotMouse(TForm44* w, QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
+void PlotMouse(LoadResultWindow2D* w, QEvent::Type type, double x, double y,
+               Qt::MouseButtons buttons) {
   const PlotMapping& m = w->Model().Mapping();
   const QPointF p(std::lround((x - m.PlotXMin) * m.PlotScaleX) + m.PlotClipLeft,
                   std::lround((y - m.PlotYMin) * m.PlotScaleY) + m.PlotClipTop);
@@ -400,7 +401,7 @@ void PlotMouse(TForm44* w, QEvent::Type type, double x, double y, Qt::MouseButto
   QApplication::sendEvent(image, &e);
 }
 
-void PlotClick(TForm44* w, double x, double y) {
+void PlotClick(LoadResultWindow2D* w, double x, double y) {
   PlotMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
   PlotMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
   PlotMouse(w, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
@@ -412,7 +413,7 @@ TEST_F(PerBeamWindowFixture, ABeamClickedInTheResultPlotOpensItsWindowWhichGoesW
   Calculate(Beams(3));
   link.services = &services;
   link.optionsOpen = optionsOpen = true;
-  TForm44* load = OpenLoadWindow();
+  LoadResultWindow2D* load = OpenLoadWindow();
   load->show();
   QApplication::processEvents();
   QWidget* image = load->Control("Image1");
@@ -423,8 +424,8 @@ TEST_F(PerBeamWindowFixture, ABeamClickedInTheResultPlotOpensItsWindowWhichGoesW
   EXPECT_EQ(image->toolTip().toStdString(), Text(347) + "2");
   EXPECT_EQ(image->cursor().shape(), Qt::CrossCursor);
   PlotClick(load, 6.0, 0.0);
-  ASSERT_TRUE(Form51);
-  QPointer<TForm51> clicked = Form51;
+  ASSERT_TRUE(perBeamPlot);
+  QPointer<PerBeamPlotWindow> clicked = perBeamPlot;
   EXPECT_EQ(clicked->BeamNo, 2);
   EXPECT_TRUE(AppWindowCommandFlags().BeamPickForOutput);
   // With the options window closed a click makes the open window show the
@@ -433,7 +434,7 @@ TEST_F(PerBeamWindowFixture, ABeamClickedInTheResultPlotOpensItsWindowWhichGoesW
   PlotMouse(load, QEvent::MouseMove, 10.0, 0.0, Qt::NoButton);
   EXPECT_EQ(image->toolTip().toStdString(), Text(1856));
   PlotClick(load, 10.0, 0.0);
-  EXPECT_EQ(Form51, clicked);
+  EXPECT_EQ(perBeamPlot, clicked);
   EXPECT_EQ(clicked->BeamNo, 3);
   PlotClick(load, 6.0, 3.0);
   EXPECT_EQ(clicked->BeamNo, 3);
@@ -443,12 +444,12 @@ TEST_F(PerBeamWindowFixture, ABeamClickedInTheResultPlotOpensItsWindowWhichGoesW
   QApplication::processEvents();
   EXPECT_TRUE(clicked.isNull());
   // One opened from the menu stays.
-  TForm51* own = Open();
+  PerBeamPlotWindow* own = Open();
   ASSERT_NE(own, nullptr);
   load = OpenLoadWindow();
   load->close();
   QApplication::processEvents();
-  EXPECT_EQ(Form51, own);
+  EXPECT_EQ(perBeamPlot, own);
 }
 
 TEST_F(PerBeamWindowFixture, AFailingPaintWarnsOnceAndKeepsTheWindow) {
@@ -457,21 +458,21 @@ TEST_F(PerBeamWindowFixture, AFailingPaintWarnsOnceAndKeepsTheWindow) {
   failing.screenTarget = [](QImage&) -> std::unique_ptr<PlotTarget> {
     throw std::runtime_error("no target");
   };
-  TForm51* f = OpenPerBeamWindow2D(failing);
+  PerBeamPlotWindow* f = OpenPerBeamWindow2D(failing);
   ASSERT_NE(f, nullptr);
   ui.events.clear();
   f->FormActivate();
   EXPECT_EQ(Warnings(), std::vector<int>{4466});
-  EXPECT_FALSE(Form51.isNull());
+  EXPECT_FALSE(perBeamPlot.isNull());
 }
 
 TEST_F(PerBeamWindowFixture, TheClipboardGetsThePictureAndItsVectorForm) {
   Calculate(Beams(2));
   settings.VectorFormatToClipboard = true;
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   const int beeps = ui.beeps;
-  w->SpeedButton5Click();
+  w->CopyPlotToClipboard();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->hasImage());
@@ -483,14 +484,14 @@ TEST_F(PerBeamWindowFixture, TheClipboardGetsThePictureAndItsVectorForm) {
 
 TEST_F(PerBeamWindowFixture, ClosingWithThePrintChoicesOpenTakesThemAlong) {
   Calculate(Beams(2));
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  w->SpeedButton3Click();
-  QPointer<TForm53> choices(w->Form53);
+  w->OpenPrintChoices();
+  QPointer<PrintChoiceDialog> choices(w->printChoiceDialog);
   ASSERT_FALSE(choices.isNull());
   delete w;
   EXPECT_TRUE(choices.isNull());
-  EXPECT_TRUE(Form51.isNull());
+  EXPECT_TRUE(perBeamPlot.isNull());
 }
 
 // In the document area at the size it asks for, the window's top row shows
@@ -510,7 +511,7 @@ TEST_F(PerBeamWindowFixture, TheTopRowShowsItsCaptionsWholeInEachLanguage) {
   ScopedLanguage language;
   for (int lang : {1, 2, 3}) {
     SetLanguage(CurrentLanguage(), lang);
-    TForm51* w = OpenPerBeamWindow2D(services);
+    PerBeamPlotWindow* w = OpenPerBeamWindow2D(services);
     ASSERT_NE(w, nullptr);
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
     QWidget* top = w->findChild<QWidget*>("Bevel2");
@@ -554,7 +555,7 @@ TEST_F(PerBeamWindowFixture, MaximizedThePlotFillsTheWindow) {
     frame->show();
     FitSubWindow(*frame, client);
   };
-  TForm51* w = OpenPerBeamWindow2D(services);
+  PerBeamPlotWindow* w = OpenPerBeamWindow2D(services);
   ASSERT_NE(w, nullptr);
   for (int k = 0; k < 3; ++k) QApplication::processEvents();
   const QSize before = w->Image().size();
@@ -580,10 +581,10 @@ struct PrintFixture : PerBeamWindowFixture {
       return true;
     };
   }
-  TForm53* Choices(TForm51* w) {
-    w->SpeedButton3Click();
+  PrintChoiceDialog* Choices(PerBeamPlotWindow* w) {
+    w->OpenPrintChoices();
     QApplication::processEvents();
-    return w->Form53.data();
+    return w->printChoiceDialog.data();
   }
   int dialogs = 0;
   bool cancel = false;
@@ -592,15 +593,15 @@ struct PrintFixture : PerBeamWindowFixture {
 
 TEST_F(PrintFixture, OneBeamIsOnePrintJobAndThePrintersOrientationIsKept) {
   Prepare(3);
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   w->SetBeamText("2");
-  TForm53* d = Choices(w);
+  PrintChoiceDialog* d = Choices(w);
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->RadioButton1()->isChecked());
   d->RadioButton3()->setChecked(true);  // portrait on paper, landscape in the printer dialog
   d->setAttribute(Qt::WA_DeleteOnClose, false);
-  d->BitBtn1Click();
+  d->PrintChosenPlots();
   EXPECT_EQ(d->PrintedBeams(), std::vector<int>{2});
   EXPECT_EQ(dialogs, 1);
   EXPECT_TRUE(settings.PlotPrinterLandscape);
@@ -616,14 +617,14 @@ TEST_F(PrintFixture, OneBeamIsOnePrintJobAndThePrintersOrientationIsKept) {
 // per beam, none overwriting another.
 TEST_F(PrintFixture, AllBeamsToAFileAreOneDocumentOfAPagePerBeam) {
   Prepare(12);
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
   w->SetBeamText("5");
-  TForm53* d = Choices(w);
+  PrintChoiceDialog* d = Choices(w);
   ASSERT_NE(d, nullptr);
   d->RadioButton2()->setChecked(true);
   d->setAttribute(Qt::WA_DeleteOnClose, false);
-  d->BitBtn1Click();
+  d->PrintChosenPlots();
   EXPECT_EQ(d->PrintedBeams(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(w->BeamNo, 1);
   ASSERT_EQ(ui.noticeSteps.size(), 13u);  // the opening notice and one line per beam
@@ -643,12 +644,12 @@ TEST_F(PrintFixture, AllBeamsToAFileAreOneDocumentOfAPagePerBeam) {
 TEST_F(PrintFixture, ACancelledPrinterDialogPrintsNothingAndCloses) {
   Prepare(2);
   cancel = true;
-  TForm51* w = Open();
+  PerBeamPlotWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  QPointer<TForm53> d = Choices(w);
+  QPointer<PrintChoiceDialog> d = Choices(w);
   ASSERT_FALSE(d.isNull());
   d->setAttribute(Qt::WA_DeleteOnClose, false);
-  d->BitBtn1Click();
+  d->PrintChosenPlots();
   EXPECT_TRUE(d->PrintedBeams().empty());
   EXPECT_FALSE(d->isVisible());
   EXPECT_FALSE(QFile::exists(dir.filePath("plot.pdf")));

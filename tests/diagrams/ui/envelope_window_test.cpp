@@ -157,7 +157,7 @@ struct EnvelopeWindowFixture : ::testing::Test {
     services.screenWidth = 1920;
     services.setMainItemEnabled = [this](std::string_view n, bool on) { items[std::string(n)] = on; };
     services.openPrintChoices = [](PrintChoiceOwner& owner, QWidget* parent) -> QDialog* {
-      return new TForm53(owner, parent);
+      return new PrintChoiceDialog(owner, parent);
     };
     services.printDialog = [this](QPrinter& p) {
       ++printDialogs;
@@ -169,7 +169,7 @@ struct EnvelopeWindowFixture : ::testing::Test {
   }
   ~EnvelopeWindowFixture() override {
     ClearOpenGeometryWindowLink2D(&geometry);
-    if (Form75) delete Form75.data();
+    if (envelopeWindow) delete envelopeWindow.data();
     InstallEnvelopeWindowLink(nullptr);
   }
   void Solve2D(const Job& job) {
@@ -195,8 +195,8 @@ struct EnvelopeWindowFixture : ::testing::Test {
     services.job = &job3D;
     services.state = &state3D;
   }
-  TForm75* Open(QSize size = {900, 640}) {
-    TForm75* w = OpenEnvelopeWindow(services);
+  EnvelopeWindow* Open(QSize size = {900, 640}) {
+    EnvelopeWindow* w = OpenEnvelopeWindow(services);
     if (w != nullptr) {
       w->resize(size);
       for (int k = 0; k < 3; ++k) QApplication::processEvents();
@@ -241,9 +241,9 @@ TEST_F(EnvelopeWindowFixture, OpensOnEveryBaseCaseAndDrawsTheForcesPage) {
   Solve2D(Beams(3));
   Record();
   SetOpenGeometryWindowLink2D(&geometry);
-  TForm75* w = Open();
+  EnvelopeWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Form75.data(), w);
+  EXPECT_EQ(envelopeWindow.data(), w);
   EXPECT_EQ(w->windowTitle().toStdString(), Text(1836));
   EXPECT_FALSE(items.at("Omhullenden1"));
   EXPECT_EQ(geometry.hint, Text(1856));
@@ -265,13 +265,13 @@ TEST_F(EnvelopeWindowFixture, OpensOnEveryBaseCaseAndDrawsTheForcesPage) {
   // the beam once in the geometry window.
   const int repaints = geometry.repaints;
   w->ComboBox1()->setEditText("999");
-  w->ComboBox1Change(-1);
+  w->ChooseBeam(-1);
   EXPECT_EQ(w->ShownBeamNo, 3);
   EXPECT_EQ(geometry.repaints, repaints + 1);
   EXPECT_FALSE(run2D->state.Display.MarkBeamOn);
   EXPECT_TRUE(Drew(Text(1783) + "  3"));
   w->ComboBox1()->setEditText("x");
-  w->ComboBox1Change(-1);
+  w->ChooseBeam(-1);
   EXPECT_EQ(w->ShownBeamNo, 1);
 
   // The unity tab.
@@ -293,10 +293,10 @@ TEST_F(EnvelopeWindowFixture, OpensOnEveryBaseCaseAndDrawsTheForcesPage) {
 TEST_F(EnvelopeWindowFixture, CaseChoiceTakesAnAcceptedRangeAndLeavesARefusedOne) {
   Solve2D(Beams(2));
   Record();
-  TForm75* w = Open();
+  EnvelopeWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  w->Button1Click();
-  QPointer<TForm76> d = w->Form76;
+  w->OpenCaseChoice();
+  QPointer<EnvelopeChoiceDialog> d = w->envelopeChoiceDialog;
   ASSERT_FALSE(d.isNull());
   EXPECT_EQ(d->Edit2()->text().toStdString(), "1-3");
   EXPECT_EQ(d->Label6()->text().toStdString(), "  3");
@@ -306,7 +306,7 @@ TEST_F(EnvelopeWindowFixture, CaseChoiceTakesAnAcceptedRangeAndLeavesARefusedOne
   const int paints = w->PaintCount();
   d->Edit2()->setText("7");
   const int beeps = ui.beeps;
-  EXPECT_FALSE(d->BitBtn1Click());
+  EXPECT_FALSE(d->AcceptCaseRange());
   ASSERT_FALSE(ui.events.empty());
   EXPECT_EQ(ui.events.back().textNo, 1419);
   EXPECT_EQ(ui.events.back().text, Text(1419) + Text(1420) + "3");
@@ -314,15 +314,15 @@ TEST_F(EnvelopeWindowFixture, CaseChoiceTakesAnAcceptedRangeAndLeavesARefusedOne
   EXPECT_EQ(w->Envelope.CaseList, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(w->PaintCount(), paints);
   d->Edit2()->setText("");
-  EXPECT_FALSE(d->BitBtn1Click());
+  EXPECT_FALSE(d->AcceptCaseRange());
   EXPECT_EQ(ui.events.back().textNo, 1418);
   EXPECT_EQ(ui.beeps, beeps + 1);  // no beep before 1418
 
   d->RadioButton1()->setChecked(true);
-  d->RadioButton1Click();
+  d->ChooseCombinations();
   EXPECT_EQ(d->Edit2()->text().toStdString(), "1-2");
   d->Edit2()->setText("2,1");
-  EXPECT_TRUE(d->BitBtn1Click());
+  EXPECT_TRUE(d->AcceptCaseRange());
   QApplication::processEvents();
   EXPECT_TRUE(d.isNull());
   EXPECT_TRUE(w->Envelope.ShowCombinations);
@@ -344,7 +344,7 @@ TEST_F(EnvelopeWindowFixture, TheLoadAndResultWindowsClickHandsItsCasesOver) {
   EnvelopeWindow2D().OpenOnBeam(pick, ui);
   QApplication::processEvents();
   ASSERT_TRUE(EnvelopeWindow2D().IsOpen());
-  TForm75* w = Form75.data();
+  EnvelopeWindow* w = envelopeWindow.data();
   for (const auto& e : ui.events) EXPECT_NE(e.textNo, 9322);
   EXPECT_EQ(w->Envelope.CaseList, (std::vector<std::int32_t>{1, 2, 4}));
   EXPECT_EQ(w->Envelope.RangeText, "1,2,4");
@@ -367,10 +367,10 @@ TEST_F(EnvelopeWindowFixture, TheLoadAndResultWindowsClickHandsItsCasesOver) {
 
 TEST_F(EnvelopeWindowFixture, ClipboardGetsTheVectorPageBesideTheBitmap) {
   Solve2D(Beams(2));
-  TForm75* w = Open();
+  EnvelopeWindow* w = Open();
   ASSERT_NE(w, nullptr);
   const int beeps = ui.beeps;
-  w->SpeedButton5Click();
+  w->CopyPlotToClipboard();
   EXPECT_FALSE(w->MetafileMode);
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
@@ -379,21 +379,21 @@ TEST_F(EnvelopeWindowFixture, ClipboardGetsTheVectorPageBesideTheBitmap) {
   EXPECT_TRUE(data->data("image/svg+xml").contains("Envelope MOMENTS"));
   EXPECT_EQ(ui.beeps, beeps + 1);
   settings.VectorFormatToClipboard = false;
-  w->SpeedButton5Click();
+  w->CopyPlotToClipboard();
   EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
 }
 
 TEST_F(EnvelopeWindowFixture, PrintsOneBeamOrEveryBeamThroughThePrintChoices) {
   Solve2D(Beams(12));
-  TForm75* w = Open();
+  EnvelopeWindow* w = Open();
   ASSERT_NE(w, nullptr);
   w->ShowBeam(5);
-  w->SpeedButton3Click();
-  auto* d = qobject_cast<TForm53*>(w->Form53.data());
+  w->OpenPrintChoices();
+  auto* d = qobject_cast<PrintChoiceDialog*>(w->printChoiceDialog.data());
   ASSERT_NE(d, nullptr);
   d->setAttribute(Qt::WA_DeleteOnClose, false);
   const int paints = w->PaintCount();
-  d->BitBtn1Click();
+  d->PrintChosenPlots();
   EXPECT_EQ(d->PrintedBeams(), std::vector<int>{5});
   EXPECT_EQ(w->PaintCount(), paints);  // no repaint after one beam
   EXPECT_FALSE(w->PrintingPlot);
@@ -402,12 +402,12 @@ TEST_F(EnvelopeWindowFixture, PrintsOneBeamOrEveryBeamThroughThePrintChoices) {
   delete d;
 
   pdfName = dir.filePath("all.pdf");
-  w->SpeedButton3Click();
-  d = qobject_cast<TForm53*>(w->Form53.data());
+  w->OpenPrintChoices();
+  d = qobject_cast<PrintChoiceDialog*>(w->printChoiceDialog.data());
   ASSERT_NE(d, nullptr);
   d->setAttribute(Qt::WA_DeleteOnClose, false);
   d->RadioButton2()->setChecked(true);
-  d->BitBtn1Click();
+  d->PrintChosenPlots();
   EXPECT_EQ(d->PrintedBeams(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(w->ShownBeamNo, 1);
   EXPECT_EQ(w->PaintCount(), paints + 1);
@@ -420,7 +420,7 @@ TEST_F(EnvelopeWindowFixture, PrintsOneBeamOrEveryBeamThroughThePrintChoices) {
 // window, half gone, must not take the choice.
 TEST_F(EnvelopeWindowFixture, DeletedWithTheBeamBoxInFocusChoosesNothing) {
   Solve2D(Beams(3));
-  TForm75* w = Open();
+  EnvelopeWindow* w = Open();
   ASSERT_NE(w, nullptr);
   QApplication::setActiveWindow(w);
   w->ComboBox1()->lineEdit()->setFocus();
@@ -429,7 +429,7 @@ TEST_F(EnvelopeWindowFixture, DeletedWithTheBeamBoxInFocusChoosesNothing) {
   ui.events.clear();
   delete w;
   QApplication::processEvents();
-  EXPECT_TRUE(Form75.isNull());
+  EXPECT_TRUE(envelopeWindow.isNull());
   EXPECT_TRUE(ui.events.empty());
 }
 
@@ -437,7 +437,7 @@ TEST_F(EnvelopeWindowFixture, ClosesByAnyRoadWithEveryStep3D) {
   Solve3D();
   Record();
   SetOpenGeometryWindowLink2D(&geometry);
-  TForm75* w = Open();
+  EnvelopeWindow* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(view.Called("SetPanelVisible Panel3 off"));
   EXPECT_TRUE(view.Called("SetPanelVisible Panel14 off"));
@@ -447,11 +447,12 @@ TEST_F(EnvelopeWindowFixture, ClosesByAnyRoadWithEveryStep3D) {
   EXPECT_EQ(w->HelpContext(), 3400);
   w->ShowBeam(2);
   EXPECT_TRUE(view.Called("RepaintMarkBeam 1"));
-  w->Button1Click();
-  w->SpeedButton4Click();
-  w->SpeedButton3Click();
-  ASSERT_TRUE(w->Form76 && w->FontOmhullenden && w->Form53);
-  QPointer<QWidget> d76 = w->Form76.data(), font = w->FontOmhullenden.data(), d53 = w->Form53.data();
+  w->OpenCaseChoice();
+  w->OpenFontOptions();
+  w->OpenPrintChoices();
+  ASSERT_TRUE(w->envelopeChoiceDialog && w->FontOmhullenden && w->printChoiceDialog);
+  QPointer<QWidget> d76 = w->envelopeChoiceDialog.data(), font = w->FontOmhullenden.data(),
+                    d53 = w->printChoiceDialog.data();
   state3D.OutputPlotRun3D = true;
   w->close();  // the geometry window's close fails on the way
   QApplication::processEvents();
@@ -459,7 +460,7 @@ TEST_F(EnvelopeWindowFixture, ClosesByAnyRoadWithEveryStep3D) {
   EXPECT_TRUE(items.at("Omhullenden1"));
   EXPECT_TRUE(view.Called("Close"));
   EXPECT_FALSE(state3D.OutputPlotRun3D);
-  EXPECT_TRUE(Form75.isNull());
+  EXPECT_TRUE(envelopeWindow.isNull());
   EXPECT_TRUE(d76.isNull());
   EXPECT_TRUE(font.isNull());
   EXPECT_TRUE(d53.isNull());
@@ -479,26 +480,26 @@ TEST_F(EnvelopeWindowFixture, FontOptionsFixTheSizeOrLetItFollow) {
   // Both windows children of the document area, side by side.
   QMdiArea area;
   services.placeChild = [&area](QWidget* child) { area.addSubWindow(child)->show(); };
-  TForm75* w = Open();
+  EnvelopeWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  w->SpeedButton4Click();
+  w->OpenFontOptions();
   TFontOmhullenden* f = w->FontOmhullenden.data();
   ASSERT_NE(f, nullptr);
   EXPECT_NE(qobject_cast<QMdiSubWindow*>(f->parentWidget()), nullptr);
   EXPECT_EQ(area.subWindowList().size(), 2);
   EXPECT_GE(f->width(), 190);
   EXPECT_GE(f->height(), 102);
-  f->BitBtn4Click();
+  f->ChoosePlotFont();
   EXPECT_TRUE(settings.PlotFontFixed);
   EXPECT_EQ(settings.PlotFontName, "DejaVu Sans");
   EXPECT_EQ(settings.PlotFontSize, 12);
   EXPECT_TRUE(f->CheckBox10()->isChecked());
   const int paints = w->PaintCount();
-  f->BitBtn2Click();
+  f->RedrawEnvelopes();
   EXPECT_EQ(w->PaintCount(), paints + 1);
   EXPECT_EQ(w->Canvas().PlotFontSize, 12);
   accept = false;
-  f->BitBtn4Click();
+  f->ChoosePlotFont();
   EXPECT_FALSE(settings.PlotFontFixed);
   EXPECT_FALSE(f->CheckBox10()->isChecked());
   // The envelope window takes its font options, frame and all, with it.
@@ -531,7 +532,7 @@ TEST_F(EnvelopeWindowFixture, LookInEachLanguage) {
       SetLanguage(CurrentLanguage(), lang);
       // Dragged small, as a user gets it, and maximized on the screen.
       for (const QSize size : {QSize(420, 330), QSize(700, 560), QSize()}) {
-        TForm75* w = Open(size.isValid() ? size : QSize(700, 560));
+        EnvelopeWindow* w = Open(size.isValid() ? size : QSize(700, 560));
         ASSERT_NE(w, nullptr);
         if (!size.isValid()) {
           // Without a window manager a maximized window keeps its size: it
@@ -550,22 +551,23 @@ TEST_F(EnvelopeWindowFixture, LookInEachLanguage) {
                                                     .arg(size.isValid() ? size.width() : 0)
                                                     .arg(tab)));
         }
-        w->Button1Click();
+        w->OpenCaseChoice();
         QApplication::processEvents();
-        if (w->Form76) {
-          w->Form76->grab().save(QDir(grabDir).filePath(QString("envelope_choice_%1.png").arg(lang)));
+        if (w->envelopeChoiceDialog) {
+          w->envelopeChoiceDialog->grab().save(
+              QDir(grabDir).filePath(QString("envelope_choice_%1.png").arg(lang)));
           // A refused range, then the dialog closed.
-          w->Form76->Edit2()->setText("1-99");
-          w->Form76->BitBtn1Click();
-          w->Form76->close();
+          w->envelopeChoiceDialog->Edit2()->setText("1-99");
+          w->envelopeChoiceDialog->AcceptCaseRange();
+          w->envelopeChoiceDialog->close();
         }
         if (size.width() == 700 && lang == 2) {
           // Every beam printed into one PDF, a page per beam.
           pdfName = QDir(grabDir).filePath(QString("envelope_all_%1.pdf").arg(threeD ? "3d" : "2d"));
-          w->SpeedButton3Click();
-          if (auto* d = qobject_cast<TForm53*>(w->Form53.data())) {
+          w->OpenPrintChoices();
+          if (auto* d = qobject_cast<PrintChoiceDialog*>(w->printChoiceDialog.data())) {
             d->RadioButton2()->setChecked(true);
-            d->BitBtn1Click();
+            d->PrintChosenPlots();
           }
           QApplication::processEvents();
         }

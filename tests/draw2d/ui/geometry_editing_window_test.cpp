@@ -107,7 +107,7 @@ struct EditingFixture : ::testing::Test {
   }
   ~EditingFixture() override {
     modifiers = Qt::NoModifier;
-    if (Form43) delete Form43.data();
+    if (geometry2D) delete geometry2D.data();
   }
   GeometryWindow2D* Open() {
     w = OpenGeometryWindow2D(services, false);
@@ -342,7 +342,7 @@ TEST_F(EditingFixture, NodeDragsInViewMode) {
     EXPECT_DOUBLE_EQ(job.NodeCoords[2][1], RoundToStep(pointer->Y, radius)) << radius;
     EXPECT_NEAR(job.NodeCoords[2][1], 1.0, 0.25);
     EXPECT_GE(coordinateRefills, 1);
-    delete Form43.data();
+    delete geometry2D.data();
   }
 }
 
@@ -447,25 +447,25 @@ TEST_F(EditingFixture, NodeDialogMovesOrDeletesTheNode) {
   ASSERT_NE(Open(), nullptr);
   // A double click on node 3 in view mode.
   MouseDoubleClick(w->Image1(), At(2, 2));
-  ASSERT_FALSE(w->Form57.isNull());
-  EXPECT_EQ(w->Form57->StringGrid1->item(0, 1)->text(), "    [ft]");
-  EXPECT_EQ(w->Form57->StringGrid1->item(1, 1)->text(), "     2.000");
-  w->Form57->StringGrid1->item(1, 1)->setText("2.5");
-  w->Form57->StringGrid1->item(2, 1)->setText("abc");  // not a number: 0
-  w->Form57->BitBtn1Click();
+  ASSERT_FALSE(w->nodePropertiesDialog.isNull());
+  EXPECT_EQ(w->nodePropertiesDialog->StringGrid1->item(0, 1)->text(), "    [ft]");
+  EXPECT_EQ(w->nodePropertiesDialog->StringGrid1->item(1, 1)->text(), "     2.000");
+  w->nodePropertiesDialog->StringGrid1->item(1, 1)->setText("2.5");
+  w->nodePropertiesDialog->StringGrid1->item(2, 1)->setText("abc");  // not a number: 0
+  w->nodePropertiesDialog->AcceptNodeProperties();
   EXPECT_EQ(job.NodeCoords[2][0], 2.5);
   EXPECT_EQ(job.NodeCoords[2][1], 0.0);
   EXPECT_EQ(job.DeviatedCoords[2], (std::array<double, 2>{2.5, 0.0}));
   EXPECT_EQ(mesher.walls, std::vector<int>{1});
   QApplication::processEvents();
-  EXPECT_TRUE(w->Form57.isNull());
+  EXPECT_TRUE(w->nodePropertiesDialog.isNull());
   job.CalculateShearWalls = false;
 
   // Deleting node 3: beams 1-2 and 3-4, the data of old 4 and 5 on 3 and 4.
   MouseDoubleClick(w->Image1(), At(2.5, 0));
-  ASSERT_FALSE(w->Form57.isNull());
-  w->Form57->CheckBox1->setChecked(true);
-  w->Form57->BitBtn1Click();
+  ASSERT_FALSE(w->nodePropertiesDialog.isNull());
+  w->nodePropertiesDialog->CheckBox1->setChecked(true);
+  w->nodePropertiesDialog->AcceptNodeProperties();
   ASSERT_EQ(job.NodeCount, 4);
   EXPECT_EQ(job.BeamNodes[1], (std::array<NodeNumber, 2>{3, 4}));
   EXPECT_EQ(SupportOf(3)[0], 4.0);
@@ -474,9 +474,9 @@ TEST_F(EditingFixture, NodeDialogMovesOrDeletesTheNode) {
   // A connected node is refused with 522.
   QApplication::processEvents();
   MouseDoubleClick(w->Image1(), At(1, 0));
-  ASSERT_FALSE(w->Form57.isNull());
-  w->Form57->CheckBox1->setChecked(true);
-  w->Form57->BitBtn1Click();
+  ASSERT_FALSE(w->nodePropertiesDialog.isNull());
+  w->nodePropertiesDialog->CheckBox1->setChecked(true);
+  w->nodePropertiesDialog->AcceptNodeProperties();
   EXPECT_EQ(job.NodeCount, 4);
   EXPECT_EQ(ui.events.back().textNo, 522);
 }
@@ -496,9 +496,9 @@ TEST_F(EditingFixture, RedoNeverReplaysANodeTheDialogChanged) {
   ASSERT_TRUE(w->Button("RedoButton")->isEnabled());
   w->ClickButton("SpeedButton8");  // view mode: a double click opens the dialog
   MouseDoubleClick(w->Image1(), At(4, 2));
-  ASSERT_FALSE(w->Form57.isNull());
-  w->Form57->StringGrid1->item(1, 1)->setText("7");
-  w->Form57->BitBtn1Click();
+  ASSERT_FALSE(w->nodePropertiesDialog.isNull());
+  w->nodePropertiesDialog->StringGrid1->item(1, 1)->setText("7");
+  w->nodePropertiesDialog->AcceptNodeProperties();
   QApplication::processEvents();
   ASSERT_EQ(job.NodeCoords[4][0], 7.0);
   EXPECT_FALSE(w->Button("RedoButton")->isEnabled());
@@ -508,9 +508,9 @@ TEST_F(EditingFixture, RedoNeverReplaysANodeTheDialogChanged) {
   EXPECT_EQ(job.NodeCount, 5) << "Undo took away the node the dialog moved";
   // Deleted in the dialog: neither button brings it back.
   MouseDoubleClick(w->Image1(), At(7, 2));
-  ASSERT_FALSE(w->Form57.isNull());
-  w->Form57->CheckBox1->setChecked(true);
-  w->Form57->BitBtn1Click();
+  ASSERT_FALSE(w->nodePropertiesDialog.isNull());
+  w->nodePropertiesDialog->CheckBox1->setChecked(true);
+  w->nodePropertiesDialog->AcceptNodeProperties();
   QApplication::processEvents();
   ASSERT_EQ(job.NodeCount, 4);
   w->RedoButtonClick();
@@ -559,7 +559,7 @@ TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
     dialog.CheckBox1->setChecked(false);
     dialog.CheckBox3->setChecked(false);
     dialog.RadioButton2->setChecked(true);
-    dialog.BitBtn1Click();
+    dialog.ApplyPlotOptions();
     EXPECT_TRUE(s.PlotPrinterLandscape);
     JobDisplayState readDisplay;
     Settings read;
@@ -576,7 +576,7 @@ TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
     t.chooseFont = [](std::string&, int&) { return false; };
     PlotOptionsDialog dialog(std::move(t));
     EXPECT_TRUE(dialog.CheckBox10->isChecked());
-    dialog.BitBtn4Click();
+    dialog.ChoosePlotFont();
     EXPECT_FALSE(dialog.CheckBox10->isChecked());
     EXPECT_FALSE(s.PlotFontFixed);
   }
@@ -584,13 +584,13 @@ TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
   ASSERT_NE(Open(), nullptr);
   w->PlotWindows().GeometryWindow.ZoomRectActive = true;
   w->ClickButton("SpeedButton4");
-  ASSERT_FALSE(w->Form45.isNull());
+  ASSERT_FALSE(w->plotOptionsDialog.isNull());
   EXPECT_TRUE(w->PlotWindows().OptionsDialogOpen);
   // The fixture's beams have no heights: with beam heights on, the warning
   // Apply arms again comes once after the paint and clears the program's flag.
   state.SectionWarningPending = false;
-  w->Form45->CheckBox7->setChecked(true);
-  w->Form45->BitBtn1Click();
+  w->plotOptionsDialog->CheckBox7->setChecked(true);
+  w->plotOptionsDialog->ApplyPlotOptions();
   EXPECT_FALSE(w->PlotWindows().GeometryWindow.ZoomRectActive);
   QApplication::processEvents();
   const auto warnings = [this] {
@@ -604,8 +604,8 @@ TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
   EXPECT_EQ(warnings(), 1);
   // Anti-aliasing is the program's one choice, which the load window reads
   // too; drawing beams switches it off.
-  ASSERT_FALSE(w->Form45.isNull());
-  if (!w->Form45->CheckBox20->isChecked()) w->Form45->CheckBox20->click();
+  ASSERT_FALSE(w->plotOptionsDialog.isNull());
+  if (!w->plotOptionsDialog->CheckBox20->isChecked()) w->plotOptionsDialog->CheckBox20->click();
   EXPECT_TRUE(SmoothLinesChosen());
   w->ClickButton("SpeedButton9");
   EXPECT_FALSE(SmoothLinesChosen());
@@ -628,7 +628,7 @@ struct BeamDialogFixture : EditingFixture {
   // A double click on beam `b` (1-based) half way, in view mode.
   BeamPropertiesDialog* OpenOn(int b) {
     MouseDoubleClick(w->Image1(), At(4.0 * b - 2.0, 0.0));
-    return w->Form59.data();
+    return w->beamPropertiesDialog.data();
   }
 };
 
@@ -662,7 +662,7 @@ TEST_F(BeamDialogFixture, ShowsTheBeamMarksItRedAndCancelChangesNothing) {
   EXPECT_EQ(d->TabbedNotebook1->tabText(3), T(2067));
   d->BitBtn2->click();
   QApplication::processEvents();
-  EXPECT_TRUE(w->Form59.isNull());
+  EXPECT_TRUE(w->beamPropertiesDialog.isNull());
   EXPECT_TRUE(job == before);
 
   // OK stores what was typed; text that is no number reads 0.
@@ -671,9 +671,9 @@ TEST_F(BeamDialogFixture, ShowsTheBeamMarksItRedAndCancelChangesNothing) {
   d->StringGrid1->item(0, 1)->setText("2.5e8");
   d->MaskEdit3->setText("abc");
   d->MaskEdit6->setText("235");
-  d->BitBtn1Click();
+  d->AcceptBeamProperties();
   QApplication::processEvents();
-  EXPECT_TRUE(w->Form59.isNull());
+  EXPECT_TRUE(w->beamPropertiesDialog.isNull());
   const auto& row = job.BeamProps.PropertyRows[2];
   EXPECT_EQ(row[PropEModulus], 2.5e8);
   EXPECT_EQ(row[PropModulusUnder], 0.0);
@@ -694,7 +694,7 @@ TEST_F(BeamDialogFixture, ARedBeamFollowsItsEccentricEnds) {
   job.BeamEccentricities[2] = {0.0, 0.2, 0.0, 0.2};
   ASSERT_NE(Open(), nullptr);
   MouseDoubleClick(w->Image1(), At(10.0, 0.1));
-  ASSERT_NE(w->Form59.data(), nullptr);
+  ASSERT_NE(w->beamPropertiesDialog.data(), nullptr);
   const GeometryWindow2D::Overlay o = w->CurrentOverlay();
   ASSERT_EQ(o.RedBeams.size(), 1u);
   EXPECT_EQ(o.RedBeams[0].first, At(8, 0.2));
@@ -707,13 +707,13 @@ TEST_F(BeamDialogFixture, CopiesToTheRangeButNotToItself) {
   ASSERT_NE(d, nullptr);
   // A refused range: its message, nothing copied, the dialog's own values stored.
   d->MaskEdit10->setText("1-9");
-  d->BitBtn4Click();
+  d->CopyToBeamRange();
   EXPECT_NE(ui.events.back().textNo, 4119);
   EXPECT_EQ(job.BeamProps.PropertyRows[0][PropVi], 0.0);
   d->MaskEdit10->setText("1-5");
-  d->BitBtn4Click();
+  d->CopyToBeamRange();
   EXPECT_EQ(ui.events.back().textNo, 4119);
-  EXPECT_FALSE(w->Form59.isNull());
+  EXPECT_FALSE(w->beamPropertiesDialog.isNull());
   const auto& p = job.BeamProps;
   for (int t : {0, 1, 3, 4}) {
     const auto i = static_cast<std::size_t>(t);
@@ -750,7 +750,7 @@ TEST_F(BeamDialogFixture, TheCentralWindowIsStoredBeforeAndShownAfter) {
   d->TabbedNotebook1->setCurrentIndex(3);
   EXPECT_EQ(d->TabbedNotebook1->currentIndex(), 0);
   d->StringGrid1->item(0, 1)->setText("77");
-  d->BitBtn1Click();
+  d->AcceptBeamProperties();
   EXPECT_EQ(calls, (std::vector<std::string>{"store E=10", "page 0", "page 2", "page 0",
                                              "store E=10", "show 3 E=77"}));
   // Deleting a beam shows every row again.
@@ -759,7 +759,7 @@ TEST_F(BeamDialogFixture, TheCentralWindowIsStoredBeforeAndShownAfter) {
   d = OpenOn(1);
   ASSERT_NE(d, nullptr);
   d->CheckBox1->setChecked(true);
-  d->BitBtn1Click();
+  d->AcceptBeamProperties();
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_EQ(calls.back().rfind("show 0 ", 0), 0u);
   EXPECT_EQ(beamRefills, 1);
@@ -782,7 +782,7 @@ TEST_F(BeamDialogFixture, AnEigenfrequencyJobHasOnlyTheGeneralPage) {
   d = OpenOn(5);
   ASSERT_NE(d, nullptr);
   d->CheckBox1->setChecked(true);
-  d->BitBtn1Click();
+  d->AcceptBeamProperties();
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_EQ(beamRefills, 1);
 }
@@ -832,7 +832,7 @@ TEST_F(EditingFixture, BeamPicksAreMarkedInRedWhiteAndBlue) {
   const std::size_t before = checked.size();
   MouseDoubleClick(w->Image1(), At(4, 2));
   EXPECT_EQ(checked.size(), before);
-  ASSERT_FALSE(w->Form57.isNull());
+  ASSERT_FALSE(w->nodePropertiesDialog.isNull());
   EXPECT_EQ(squares(), (Marks{{At(4, 2), Qt::red}}));
 }
 
@@ -847,8 +847,8 @@ TEST_F(EditingFixture, MenuMarksFollowWhatWasEntered) {
     return std::find(checked.begin(), checked.end(), item) != checked.end();
   };
   MouseDoubleClick(w->Image1(), At(4, 0));  // on beam 2-3: its dialog
-  ASSERT_FALSE(w->Form59.isNull());
-  w->Form59->close();
+  ASSERT_FALSE(w->beamPropertiesDialog.isNull());
+  w->beamPropertiesDialog->close();
   QApplication::processEvents();
   EXPECT_FALSE(ticked("Staafeigenschappen1"));
   w->ClickButton("SpeedButton7");

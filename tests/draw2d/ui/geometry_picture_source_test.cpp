@@ -35,7 +35,7 @@ TEST(GeometryPictureSource2D, TheGeometryPictureGoesBelowTheInputHeader) {
   }
   AppPictureSources().Unregister(PictureWindow::Geometry2D);
   QApplication::processEvents();
-  EXPECT_TRUE(Form43.isNull());
+  EXPECT_TRUE(geometry2D.isNull());
   const QTextBlock block = d.findBlockByNumber(2);
   ASSERT_TRUE(block.isValid());
   const QTextImageFormat f = block.begin().fragment().charFormat().toImageFormat();

@@ -82,7 +82,7 @@ struct WindowFixture : ::testing::Test {
     services.hooks.reopenBeamWindow = [this] { ++beamWindowOpenings; };
   }
   ~WindowFixture() override {
-    if (Form43) delete Form43.data();
+    if (geometry2D) delete geometry2D.data();
   }
   GeometryWindow2D* Open(bool savePicture = false) {
     GeometryWindow2D* w = OpenGeometryWindow2D(services, savePicture);
@@ -111,7 +111,7 @@ TEST_F(WindowFixture, OpensOnceAndGivesThePlotCommandBackWhenClosed) {
   session.SavedBeamHeightFactor = 2.5;
   GeometryWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Form43.data(), w);
+  EXPECT_EQ(geometry2D.data(), w);
   EXPECT_EQ(OpenGeometryWindow2D(services, false), nullptr);
   EXPECT_EQ(plotCommandStates, std::vector<bool>{false});
   EXPECT_EQ(w->windowTitle().toStdString(), "Plot of the GEOMETRY of the quorvel");
@@ -122,9 +122,9 @@ TEST_F(WindowFixture, OpensOnceAndGivesThePlotCommandBackWhenClosed) {
   EXPECT_EQ(w->Image().size(), w->ScrollBox1()->size());
   EXPECT_TRUE(w->Button("SpeedButton14")->isVisible());
   EXPECT_FALSE(w->Button("SpeedButton21")->isVisible());
-  EXPECT_TRUE(w->BitBtn1Click());
+  EXPECT_TRUE(w->CheckBeamsAndClose());
   QApplication::processEvents();
-  EXPECT_TRUE(Form43.isNull());
+  EXPECT_TRUE(geometry2D.isNull());
   EXPECT_EQ(plotCommandStates, (std::vector<bool>{false, true}));
   EXPECT_EQ(session.SavedBeamHeightFactor, 2.5);
 }
@@ -133,9 +133,9 @@ TEST_F(WindowFixture, ClosingIsRefusedWhileABeamHasEqualEnds) {
   job.BeamNodes[1] = {3, 3};
   GeometryWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->BitBtn1Click());
+  EXPECT_FALSE(w->CheckBeamsAndClose());
   QApplication::processEvents();
-  EXPECT_EQ(Form43.data(), w);
+  EXPECT_EQ(geometry2D.data(), w);
   ASSERT_FALSE(ui.events.empty());
   EXPECT_EQ(ui.events.back().text, "At beam   2 is node i equal to node j (3)");
   EXPECT_EQ(ui.events.back().kind, MessageKind::Error);
@@ -188,8 +188,8 @@ TEST_F(WindowFixture, SavePictureModeWritesTheJobPictureAndCloses) {
   GeometryWindow2D* w = Open(true);
   ASSERT_NE(w, nullptr);
   const QSize size = w->Image().size();
-  for (int k = 0; k < 5 && !Form43.isNull(); ++k) QApplication::processEvents();
-  EXPECT_TRUE(Form43.isNull());
+  for (int k = 0; k < 5 && !geometry2D.isNull(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(geometry2D.isNull());
   EXPECT_FALSE(state.Display.SavePictureMode);
   QSvgRenderer picture(dir.filePath("Hall2.svg"));
   ASSERT_TRUE(picture.isValid());
@@ -206,8 +206,8 @@ TEST_F(WindowFixture, SavePictureModeClosesWhileABeamRowIsBeingTyped) {
   services.hooks.beamRowBeingTyped = [] { return true; };
   state.JobFileName = dir.filePath("Hall.qvi").toStdString();
   ASSERT_NE(Open(true), nullptr);
-  for (int k = 0; k < 5 && !Form43.isNull(); ++k) QApplication::processEvents();
-  EXPECT_TRUE(Form43.isNull());
+  for (int k = 0; k < 5 && !geometry2D.isNull(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(geometry2D.isNull());
   EXPECT_TRUE(QSvgRenderer(dir.filePath("Hall2.svg")).isValid());
   EXPECT_TRUE(ui.events.empty());
 }
@@ -219,8 +219,8 @@ TEST_F(WindowFixture, AJobPictureThatCannotBeWrittenIsReported) {
   blocker.close();
   state.JobFileName = dir.filePath("blocked/Hall.qvi").toStdString();
   ASSERT_NE(Open(true), nullptr);
-  for (int k = 0; k < 5 && !Form43.isNull(); ++k) QApplication::processEvents();
-  EXPECT_TRUE(Form43.isNull());
+  for (int k = 0; k < 5 && !geometry2D.isNull(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(geometry2D.isNull());
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4906});
   EXPECT_EQ(ui.beeps, 1);
 }
@@ -418,14 +418,14 @@ TEST_F(WindowFixture, LatticeButtonOpensTheLatticeDialogInNodeInput) {
   ASSERT_NE(w, nullptr);
   w->ClickButton("SpeedButton8");
   w->ClickButton("SpeedButton6");
-  EXPECT_FALSE(w->Form56.isNull());
-  EXPECT_TRUE(w->Form58.isNull());
+  EXPECT_FALSE(w->latticeDialog.isNull());
+  EXPECT_TRUE(w->snapSizeDialog.isNull());
   w->ClickButton("SpeedButton8");
   w->ClickButton("SpeedButton9");
   w->ClickButton("SpeedButton6");
   QApplication::processEvents();
-  EXPECT_TRUE(w->Form56.isNull());
-  EXPECT_FALSE(w->Form58.isNull());
+  EXPECT_TRUE(w->latticeDialog.isNull());
+  EXPECT_FALSE(w->snapSizeDialog.isNull());
 }
 
 TEST_F(WindowFixture, MarkDialogMarksForOnePaint) {
@@ -525,15 +525,15 @@ TEST_F(WindowFixture, PlotCommandOfTheMainWindow) {
     plot->setEnabled(true);
     const auto before = main.mdiArea()->subWindowList().size();
     tool->trigger();
-    ASSERT_FALSE(Form43.isNull());
+    ASSERT_FALSE(geometry2D.isNull());
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), before + 1);
-    EXPECT_EQ(main.mdiArea()->subWindowList().back()->widget(), Form43.data());
+    EXPECT_EQ(main.mdiArea()->subWindowList().back()->widget(), geometry2D.data());
     EXPECT_FALSE(plot->isEnabled());
     EXPECT_FALSE(tool->isEnabled());
-    EXPECT_EQ(Form43->Modes().Control("SpeedButton8").Visible, input);
-    Form43->close();
+    EXPECT_EQ(geometry2D->Modes().Control("SpeedButton8").Visible, input);
+    geometry2D->close();
     QApplication::processEvents();
-    EXPECT_TRUE(Form43.isNull());
+    EXPECT_TRUE(geometry2D.isNull());
     EXPECT_TRUE(plot->isEnabled());
     EXPECT_TRUE(tool->isEnabled());
   }
@@ -644,27 +644,27 @@ TEST_F(WindowFixture, OpensAtItsOwnSizeInsideTheDocumentArea) {
   QApplication::processEvents();
   main.MenuAction("ToolButton7")->trigger();
   QApplication::processEvents();
-  ASSERT_FALSE(Form43.isNull());
-  EXPECT_GE(Form43->width(), 706);
-  EXPECT_GE(Form43->height(), 453);
+  ASSERT_FALSE(geometry2D.isNull());
+  EXPECT_GE(geometry2D->width(), 706);
+  EXPECT_GE(geometry2D->height(), 453);
   const QRect area = main.mdiArea()->viewport()->rect();
-  EXPECT_TRUE(area.contains(Form43->parentWidget()->geometry()));
-  Form43->close();
+  EXPECT_TRUE(area.contains(geometry2D->parentWidget()->geometry()));
+  geometry2D->close();
   QApplication::processEvents();
 
   main.resize(640, 420);
   QApplication::processEvents();
   main.MenuAction("ToolButton7")->trigger();
   QApplication::processEvents();
-  ASSERT_FALSE(Form43.isNull());
+  ASSERT_FALSE(geometry2D.isNull());
   const QRect small = main.mdiArea()->viewport()->rect();
-  const QRect frame = Form43->parentWidget()->geometry();
+  const QRect frame = geometry2D->parentWidget()->geometry();
   EXPECT_TRUE(small.contains(frame)) << frame.width() << " x " << frame.height();
   // The close and help buttons stay within the visible window.
-  const QWidget* close = Form43->Part("BitBtn2");
+  const QWidget* close = geometry2D->Part("BitBtn2");
   ASSERT_NE(close, nullptr);
-  EXPECT_LE(close->mapTo(Form43.data(), QPoint(close->width(), 0)).x(), Form43->width());
-  Form43->close();
+  EXPECT_LE(close->mapTo(geometry2D.data(), QPoint(close->width(), 0)).x(), geometry2D->width());
+  geometry2D->close();
   QApplication::processEvents();
 }
 
@@ -752,7 +752,7 @@ TEST_F(WindowFixture, FillWindowOffDrawsThePortalInItsProportions) {
       EXPECT_EQ(m.PlotScaleX, m.PlotScaleY);
       EXPECT_NEAR(width / height, 1.5, 0.02);
     }
-    delete Form43.data();
+    delete geometry2D.data();
   }
 }
 

@@ -106,9 +106,9 @@ struct PlotWindowFixture : ::testing::Test {
     settings.SoundOnWarnings = true;
   }
   ~PlotWindowFixture() override {
-    if (Form75) delete Form75.data();
-    if (Form51) delete Form51.data();
-    if (Form44) delete Form44.data();
+    if (envelopeWindow) delete envelopeWindow.data();
+    if (perBeamPlot) delete perBeamPlot.data();
+    if (loadResult2D) delete loadResult2D.data();
   }
 
   // The services every window takes alike; its print dialog counts and
@@ -136,7 +136,7 @@ struct PlotWindowFixture : ::testing::Test {
     if (kind == Kind::LoadResult) {
       auto s = Common<LoadResultWindowServices>();
       run.state.PlotKind = PlotBeamLoads;
-      TForm44* f = OpenLoadResultWindow2D(s);
+      LoadResultWindow2D* f = OpenLoadResultWindow2D(s);
       paint = [f] { f->FormPaint(); };
       image = [f]() -> const QImage& { return f->Image(); };
       paints = [f] { return f->PaintCount(); };
@@ -145,24 +145,24 @@ struct PlotWindowFixture : ::testing::Test {
       w = f;
     } else if (kind == Kind::PerBeam) {
       auto s = Common<PerBeamWindowServices>();
-      TForm51* f = OpenPerBeamWindow2D(s);
+      PerBeamPlotWindow* f = OpenPerBeamWindow2D(s);
       f->FormActivate();
       paint = [f] { f->FormPaint(); };
       image = [f]() -> const QImage& { return f->Image(); };
       paints = [f] { return f->PaintCount(); };
-      printing = [f] { return !f->Form53.isNull(); };
+      printing = [f] { return !f->printChoiceDialog.isNull(); };
       w = f;
     } else {
       auto s = Common<EnvelopeWindowServices>();
       s.screenWidth = 1920;
       s.openPrintChoices = [](PrintChoiceOwner& owner, QWidget* parent) -> QDialog* {
-        return new TForm53(owner, parent);
+        return new PrintChoiceDialog(owner, parent);
       };
-      TForm75* f = OpenEnvelopeWindow(s);
+      EnvelopeWindow* f = OpenEnvelopeWindow(s);
       paint = [f] { f->FormPaint(); };
       image = [f]() -> const QImage& { return f->Image(); };
       paints = [f] { return f->PaintCount(); };
-      printing = [f] { return !f->Form53.isNull(); };
+      printing = [f] { return !f->printChoiceDialog.isNull(); };
       w = f;
     }
     if (!zoomed) zoomed = [] { return false; };
@@ -366,15 +366,21 @@ struct TopBarCase {
 
 std::vector<TopBarCase> TopBars() {
   return {
-      {"PerBeam", Kind::PerBeam, {"NaarKlembord1", "tekenopties1", "NaarPrinter1"},
+      {"PerBeam",
+       Kind::PerBeam,
+       {"NaarKlembord1", "tekenopties1", "NaarPrinter1"},
        {"Label4", "ComboBox1", "Panel1", "Label1", "Label2", "DocPanel1", "BitBtn1", "BitBtn2"},
-       2189, [](QWidget*) { return !Form52.isNull(); },
-       [](QWidget* w) { return static_cast<int>(static_cast<TForm51*>(w)->BeamNo); }},
-      {"Envelope", Kind::Envelope, {"NaarKlembord1", "NaarPrinter1"},
+       2189,
+       [](QWidget*) { return !perBeamPlotOptions.isNull(); },
+       [](QWidget* w) { return static_cast<int>(static_cast<PerBeamPlotWindow*>(w)->BeamNo); }},
+      {"Envelope",
+       Kind::Envelope,
+       {"NaarKlembord1", "NaarPrinter1"},
        {"Label4", "ComboBox1", "Bevel1", "SpeedButton5", "SpeedButton3", "SpeedButton4", "BitBtn1",
         "BitBtn2"},
-       0, [](QWidget* w) { return !static_cast<TForm75*>(w)->FontOmhullenden.isNull(); },
-       [](QWidget* w) { return static_cast<int>(static_cast<TForm75*>(w)->ShownBeamNo); }},
+       0,
+       [](QWidget* w) { return !static_cast<EnvelopeWindow*>(w)->FontOmhullenden.isNull(); },
+       [](QWidget* w) { return static_cast<int>(static_cast<EnvelopeWindow*>(w)->ShownBeamNo); }},
   };
 }
 
@@ -457,7 +463,7 @@ TEST_F(PlotWindowFixture, TheTopBarsControlsRunTheirHandlers) {
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
     EXPECT_TRUE(w.isNull());
     if (w) delete w.data();
-    if (Form52) delete Form52.data();
+    if (perBeamPlotOptions) delete perBeamPlotOptions.data();
   }
 }
 

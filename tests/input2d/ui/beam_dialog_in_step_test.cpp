@@ -41,7 +41,7 @@ TEST_F(BeamDialogInStepTest, OkAndCopyReachTheOpenBeamPropertiesWindow) {
   auto* d = new BeamPropertiesDialog(job, state, ui, 1, hooks, {});
   d->StringGrid1->item(0, 1)->setText("3e8");
   d->MaskEdit5->setText("0.25");
-  d->BitBtn1Click();
+  d->AcceptBeamProperties();
   Settle();
   EXPECT_EQ(job.BeamProps.PropertyRows[1][PropEModulus], 3e8);
   EXPECT_EQ(job.BeamProps.PropertyRows[0][PropEModulus], 2e8);  // stored first
@@ -52,7 +52,7 @@ TEST_F(BeamDialogInStepTest, OkAndCopyReachTheOpenBeamPropertiesWindow) {
   // of the central window writes the copy, not what its grids held before.
   d = new BeamPropertiesDialog(job, state, ui, 1, hooks, {});
   d->MaskEdit10->setText("1");
-  d->BitBtn4Click();
+  d->CopyToBeamRange();
   EXPECT_EQ(CellReal(central.General().Cell(3, 2)), 3e8);
   EXPECT_EQ(CellReal(central.Shear().Cell(2, 2)), 0.25);
   beamProperties2D->ApplyPageRules();

@@ -32,18 +32,18 @@ TEST_F(BeamMenuTest, BeamConnectionsOpensAFilledWindowBesideTheGeometryWindow) {
   Trigger("Liggingstaven");
   Settle();
   ASSERT_FALSE(beamPositionsWindow.isNull());
-  ASSERT_FALSE(Form43.isNull());
+  ASSERT_FALSE(geometry2D.isNull());
   EXPECT_FALSE(state.JobSaved);
   EXPECT_EQ(beamPositionsWindow->Grid().Cell(2, 1), "         2");
   EXPECT_FALSE(w.MenuAction("Liggingstaven")->isEnabled());
 
   // The geometry window's own item makes a new one.
   BeamPositionsWindow* first = beamPositionsWindow;
-  Form43->ClickMenu("LiggingStaven1");
+  geometry2D->ClickMenu("LiggingStaven1");
   Settle();
   ASSERT_FALSE(beamPositionsWindow.isNull());
   EXPECT_NE(beamPositionsWindow.data(), first);
-  EXPECT_FALSE(Form43.isNull());  // the window whose item it was stays open
+  EXPECT_FALSE(geometry2D.isNull());  // the window whose item it was stays open
 
   beamPositionsWindow->AcceptBeamPositions();
   Settle();

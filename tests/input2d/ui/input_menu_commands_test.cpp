@@ -37,7 +37,7 @@ TEST_F(InputMenuTest, CoordinatesOpensAFilledNodeWindowBesideTheGeometryWindow) 
   Trigger("Coordinaten");
   Settle();
   ASSERT_FALSE(nodeCoordinates2D.isNull());
-  ASSERT_FALSE(Form43.isNull());
+  ASSERT_FALSE(geometry2D.isNull());
   EXPECT_EQ(state.PlotKind, PlotGeometry);
   EXPECT_FALSE(state.JobSaved);
   EXPECT_EQ(nodeCoordinates2D->Grid().RowCount(), 3);
@@ -47,12 +47,12 @@ TEST_F(InputMenuTest, CoordinatesOpensAFilledNodeWindowBesideTheGeometryWindow) 
 
   // The geometry window's own item reopens it, filled.
   NodeCoordinatesWindow2D* first = nodeCoordinates2D;
-  Form43->ClickMenu("CoordinatenKnooppunten1");
+  geometry2D->ClickMenu("CoordinatenKnooppunten1");
   Settle();
   ASSERT_FALSE(nodeCoordinates2D.isNull());
   EXPECT_NE(nodeCoordinates2D.data(), first);
   EXPECT_EQ(nodeCoordinates2D->Grid().Cell(1, 2), "     5.000");
-  EXPECT_FALSE(Form43.isNull());  // the window whose item it was stays open
+  EXPECT_FALSE(geometry2D.isNull());  // the window whose item it was stays open
 }
 
 TEST_F(InputMenuTest, MassesNeedTwoNodesFirst) {

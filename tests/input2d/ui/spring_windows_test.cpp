@@ -355,9 +355,9 @@ TEST_F(SpringMenuTest, BothCommandsRunTheirGuardsAndOpenTheirWindows) {
   ASSERT_FALSE(foundationBeams2D.isNull());
   EXPECT_FALSE(state.JobSaved);
   // The geometry window came first, with its side panel narrowed.
-  ASSERT_FALSE(Form43.isNull());
-  ASSERT_NE(Form43->Part("DocPanel1"), nullptr);
-  EXPECT_EQ(Form43->Part("DocPanel1")->maximumWidth(), 135);
+  ASSERT_FALSE(geometry2D.isNull());
+  ASSERT_NE(geometry2D->Part("DocPanel1"), nullptr);
+  EXPECT_EQ(geometry2D->Part("DocPanel1")->maximumWidth(), 135);
   foundationBeams2D->CloseForReplacement();
   Settle();
   Trigger("Verendondersteundeknopen1");

@@ -42,20 +42,20 @@ TEST_F(SupportMenuTest, SupportsOpenBesideTheGeometryWindowWithItsInputButtonsOf
   Trigger("Opgelegdeverplaatsingen1");
   Settle();
   ASSERT_FALSE(supports2D.isNull());
-  ASSERT_FALSE(Form43.isNull());
+  ASSERT_FALSE(geometry2D.isNull());
   EXPECT_FALSE(state.JobSaved);
   EXPECT_EQ(supports2D->Grid().Cell(1, 2), " 0.00000");
   for (const char* b : {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton14"})
-    EXPECT_FALSE(Form43->Button(b)->isEnabled()) << b;
-  EXPECT_TRUE(Form43->Button("SpeedButton7")->isEnabled());
+    EXPECT_FALSE(geometry2D->Button(b)->isEnabled()) << b;
+  EXPECT_TRUE(geometry2D->Button("SpeedButton7")->isEnabled());
   EXPECT_FALSE(w.MenuAction("Opgelegdeverplaatsingen1")->isEnabled());
   // The mode table holds the disabled state: a mode change keeps it.
-  Form43->ClickButton("SpeedButton25");
-  EXPECT_FALSE(Form43->Button("SpeedButton8")->isEnabled());
+  geometry2D->ClickButton("SpeedButton25");
+  EXPECT_FALSE(geometry2D->Button("SpeedButton8")->isEnabled());
 
   // The roll dialog reads the geometry window's picked node and refreshes
   // the supports grid.
-  Form43->PickedNode = 1;
+  geometry2D->PickedNode = 1;
   MainWindowInputHost host(w, state);
   RollSupportAngleDialog* dialog = OpenRollAngleDialog(job, host);
   EXPECT_EQ(dialog->Label3()->text(), "2");
@@ -70,7 +70,7 @@ TEST_F(SupportMenuTest, SupportsOpenBesideTheGeometryWindowWithItsInputButtonsOf
   supports2D->AcceptSupports();
   Settle();
   EXPECT_TRUE(supports2D.isNull());
-  EXPECT_TRUE(Form43.isNull());  // closes with the window
+  EXPECT_TRUE(geometry2D.isNull());  // closes with the window
   EXPECT_TRUE(w.MenuAction("Opgelegdeverplaatsingen1")->isChecked());
 }
 
@@ -89,10 +89,10 @@ TEST_F(SupportMenuTest, ConnectionsNeedConfirmedBeamPositions) {
   Trigger("Aardstaafaansluitingen1");
   Settle();
   ASSERT_FALSE(beamConnections2D.isNull());
-  ASSERT_FALSE(Form43.isNull());
+  ASSERT_FALSE(geometry2D.isNull());
   EXPECT_EQ(beamConnections2D->Grid().Cell(1, 2), "     1");
   for (const char* b : {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton7"})
-    EXPECT_FALSE(Form43->Button(b)->isEnabled()) << b;
+    EXPECT_FALSE(geometry2D->Button(b)->isEnabled()) << b;
   beamConnections2D->AcceptConnections();
   Settle();
   EXPECT_TRUE(beamConnections2D.isNull());
@@ -110,8 +110,8 @@ TEST_F(SupportMenuTest, EccentricitiesNarrowTheSidePanel) {
   Trigger("Excentrischeaansluitingen1");
   Settle();
   ASSERT_FALSE(eccentricities2D.isNull());
-  ASSERT_FALSE(Form43.isNull());
-  EXPECT_EQ(Form43->Part("DocPanel1")->width(), 135);
+  ASSERT_FALSE(geometry2D.isNull());
+  EXPECT_EQ(geometry2D->Part("DocPanel1")->width(), 135);
   ui.answers = {Answer::Yes};
   eccentricities2D->CancelChanges();
   Settle();

@@ -255,9 +255,9 @@ TEST_F(TyingsMenuTest, OpensBesideTheGeometryWindowAndReplacesAnOpenOne) {
   Trigger("Gekoppeldeknopen1");
   Settle();
   ASSERT_FALSE(tyingsWindow.isNull());
-  ASSERT_FALSE(Form43.isNull());
-  ASSERT_NE(Form43->Part("DocPanel1"), nullptr);
-  EXPECT_EQ(Form43->Part("DocPanel1")->width(), 135);
+  ASSERT_FALSE(geometry2D.isNull());
+  ASSERT_NE(geometry2D->Part("DocPanel1"), nullptr);
+  EXPECT_EQ(geometry2D->Part("DocPanel1")->width(), 135);
   EXPECT_FALSE(state.JobSaved);
   // A second command closes the open window first.
   const QPointer<TyingsWindow> first = tyingsWindow;

@@ -249,7 +249,7 @@ TEST_F(TypedInput3D, TheBeamWindowOfAPortalDrawingKeepsTheDrawing) {
   ASSERT_FALSE(Form113.isNull());
   Child<QPushButton>(Form113.data(), "BitBtn1")->click();  // draw a portal
   Settle();
-  ASSERT_FALSE(Form43.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(geometry2D.isNull()) << testing::PrintToString(ui.TextNumbers());
   // What the drawing holds: two bays, two storeys, the left column left out.
   job.NodeCount = 9;
   SetNodeArrayLengths(job);
@@ -262,11 +262,11 @@ TEST_F(TypedInput3D, TheBeamWindowOfAPortalDrawingKeepsTheDrawing) {
   for (std::size_t b = 0; b < beams.size(); ++b) job.BeamNodes[b] = beams[b];
   const Job drawing = job;
   ui.events.clear();
-  Form43->MenuItem("LiggingStaven1")->trigger();
+  geometry2D->MenuItem("LiggingStaven1")->trigger();
   Settle();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{}) << "no other window is closed";
   EXPECT_FALSE(Form113.isNull());
-  EXPECT_FALSE(Form43.isNull());
+  EXPECT_FALSE(geometry2D.isNull());
   ASSERT_FALSE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.NodeCount, 9);
   EXPECT_EQ(job.BeamNodes, drawing.BeamNodes);
@@ -286,8 +286,8 @@ TEST_F(TypedInput3D, APortalDrawnByClicksHasTheBeamsClicked) {
   ASSERT_FALSE(Form113.isNull());
   Child<QPushButton>(Form113.data(), "BitBtn1")->click();  // draw a portal
   Settle();
-  ASSERT_FALSE(Form43.isNull()) << testing::PrintToString(ui.TextNumbers());
-  GeometryWindow2D& drawing = *Form43;
+  ASSERT_FALSE(geometry2D.isNull()) << testing::PrintToString(ui.TextNumbers());
+  GeometryWindow2D& drawing = *geometry2D;
   ASSERT_EQ(job.NodeCount, 0);
   JobDisplayState& d = state.Display;
   d.LatticeSetByUser = true;

@@ -44,38 +44,38 @@ struct InputFixture : ::testing::Test {
     services.store = &store;
   }
   ~InputFixture() override {
-    if (Form44) delete Form44.data();
+    if (loadResult2D) delete loadResult2D.data();
   }
-  TForm44* Open() {
-    TForm44* w = OpenLoadResultWindow2D(services);
+  LoadResultWindow2D* Open() {
+    LoadResultWindow2D* w = OpenLoadResultWindow2D(services);
     w->resize(800, 600);
     w->show();
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
     return w;
   }
   // The image pixel of world point (x, y) in the last paint.
-  static QPoint Pixel(TForm44* w, double x, double y) {
+  static QPoint Pixel(LoadResultWindow2D* w, double x, double y) {
     const PlotMapping& m = w->Model().Mapping();
     return QPoint(static_cast<int>(std::lround((x - m.PlotXMin) * m.PlotScaleX)) + m.PlotClipLeft,
                   static_cast<int>(std::lround((y - m.PlotYMin) * m.PlotScaleY)) + m.PlotClipTop);
   }
-  static void Mouse(TForm44* w, QEvent::Type type, QPoint p, Qt::MouseButton button,
+  static void Mouse(LoadResultWindow2D* w, QEvent::Type type, QPoint p, Qt::MouseButton button,
                     Qt::MouseButtons buttons) {
     QWidget* image = w->Control("Image1");
     QMouseEvent e(type, QPointF(p), image->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(image, &e);
   }
-  static void Click(TForm44* w, QPoint p) {
+  static void Click(LoadResultWindow2D* w, QPoint p) {
     Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
     Mouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
   }
-  static void DragTo(TForm44* w, QPoint from, QPoint to) {
+  static void DragTo(LoadResultWindow2D* w, QPoint from, QPoint to) {
     Mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     for (int k = 1; k <= 4; ++k)
       Mouse(w, QEvent::MouseMove, from + (to - from) * k / 4, Qt::NoButton, Qt::LeftButton);
     Mouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
   }
-  static void Key(TForm44* w, int key) {
+  static void Key(LoadResultWindow2D* w, int key) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
     QApplication::sendEvent(w->Control("Image1"), &release);
   }
@@ -89,31 +89,31 @@ struct InputFixture : ::testing::Test {
 };
 
 TEST_F(InputFixture, ClicksOpenTheMomentEditorWhichStoresAndUndoes) {
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   static_cast<QToolButton*>(w->Control("SpeedButton10"))->click();
   static_cast<QToolButton*>(w->Control("SpeedButton15"))->click();
   EXPECT_EQ(w->windowTitle().toStdString(), Text(1954));
   Click(w, Pixel(w, 5, 5));
-  ASSERT_TRUE(Form66);
-  EXPECT_EQ(Form66->Model().EditBeam(), 2);
+  ASSERT_TRUE(momentLoadEditor2D);
+  EXPECT_EQ(momentLoadEditor2D->Model().EditBeam(), 2);
   // A second beam: the open editor gives way to one for that beam.
-  QPointer<TForm66> first = Form66;
+  QPointer<MomentLoadEditorWindow2D> first = momentLoadEditor2D;
   Click(w, Pixel(w, 5, 0));
   QApplication::processEvents();
   EXPECT_TRUE(first.isNull());
-  ASSERT_TRUE(Form66);
-  ASSERT_EQ(Form66->Model().Tabs.size(), 3u);
+  ASSERT_TRUE(momentLoadEditor2D);
+  ASSERT_EQ(momentLoadEditor2D->Model().Tabs.size(), 3u);
   // The Add tab: a new moment, stored on OK, undone with Ctrl+Z.
-  auto* tabs = Form66->findChild<QTabBar*>("TabSet1");
+  auto* tabs = momentLoadEditor2D->findChild<QTabBar*>("TabSet1");
   tabs->setCurrentIndex(2);
-  auto* grid = Form66->findChild<InputGridView*>("StringGrid1");
+  auto* grid = momentLoadEditor2D->findChild<InputGridView*>("StringGrid1");
   ASSERT_NE(grid, nullptr);
   grid->Grid().EditorTextEdited(1, 0, "7");
   grid->Grid().EditorTextEdited(1, 1, "3");
   const int paints = w->PaintCount();
-  Form66->findChild<QPushButton*>("BitBtn1")->click();
+  momentLoadEditor2D->findChild<QPushButton*>("BitBtn1")->click();
   QApplication::processEvents();
-  EXPECT_TRUE(Form66.isNull());
+  EXPECT_TRUE(momentLoadEditor2D.isNull());
   ASSERT_EQ(job.MomentLoadCounts[0], 3);
   EXPECT_EQ(job.MomentLoads[0].Distance[2], 7.0);
   EXPECT_GT(w->PaintCount(), paints);
@@ -126,23 +126,23 @@ TEST_F(InputFixture, ClicksOpenTheMomentEditorWhichStoresAndUndoes) {
 
 TEST_F(InputFixture, EditorsFollowTheCaseTabAndDragsCopy) {
   AddMoment(job, 2, 1, 1.0, 8.0);
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   static_cast<QToolButton*>(w->Control("SpeedButton10"))->click();
   static_cast<QToolButton*>(w->Control("SpeedButton15"))->click();
   Click(w, Pixel(w, 5, 0));
-  ASSERT_TRUE(Form66);
-  EXPECT_EQ(Form66->Model().Tabs.size(), 3u);
+  ASSERT_TRUE(momentLoadEditor2D);
+  EXPECT_EQ(momentLoadEditor2D->Model().Tabs.size(), 3u);
   ASSERT_TRUE(w->SelectCaseTab(1));
-  EXPECT_EQ(Form66->Model().CaseIndex(), 1);
-  EXPECT_EQ(Form66->Model().Tabs.size(), 2u);
-  EXPECT_EQ(Form66->findChild<QLineEdit*>("Edit5")->text().trimmed(), "2");
-  Form66->close();
+  EXPECT_EQ(momentLoadEditor2D->Model().CaseIndex(), 1);
+  EXPECT_EQ(momentLoadEditor2D->Model().Tabs.size(), 2u);
+  EXPECT_EQ(momentLoadEditor2D->findChild<QLineEdit*>("Edit5")->text().trimmed(), "2");
+  momentLoadEditor2D->close();
   QApplication::processEvents();
   // The moment of beam 1 in case 2 dragged onto beam 3 (same length).
   DragTo(w, Pixel(w, 5, 0), Pixel(w, 5, 5));
   ASSERT_EQ(job.MomentLoadCounts[1], 2);
   EXPECT_EQ(job.MomentLoads[1].Beam[1], 3);
-  EXPECT_FALSE(Form66) << "a drag opens no editor";
+  EXPECT_FALSE(momentLoadEditor2D) << "a drag opens no editor";
   // The right button resets a dragged zoom.
   static_cast<QToolButton*>(w->Control("SpeedButton10"))->click();
   DragTo(w, Pixel(w, 1, 0), Pixel(w, 6, 4));
@@ -152,31 +152,31 @@ TEST_F(InputFixture, EditorsFollowTheCaseTabAndDragsCopy) {
 }
 
 TEST_F(InputFixture, TemperatureAndArbitraryEditorsOpenFromTheirKinds) {
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   static_cast<QToolButton*>(w->Control("SpeedButton10"))->click();
   static_cast<QToolButton*>(w->Control("SpeedButton16"))->click();
   Click(w, Pixel(w, 10, 2.5));
-  ASSERT_TRUE(Form67);
-  EXPECT_EQ(Form67->Model().EditBeam(), 1);
+  ASSERT_TRUE(temperatureLoadEditor2D);
+  EXPECT_EQ(temperatureLoadEditor2D->Model().EditBeam(), 1);
   static_cast<QToolButton*>(w->Control("SpeedButton17"))->click();
   Click(w, Pixel(w, 10, 2.5));
-  ASSERT_TRUE(Form90);
-  auto* grid = Form90->findChild<InputGridView*>("StringGrid1");
+  ASSERT_TRUE(arbitraryLoadEditor2D);
+  auto* grid = arbitraryLoadEditor2D->findChild<InputGridView*>("StringGrid1");
   ASSERT_NE(grid, nullptr);
   InputGrid& cells = grid->Grid();
   EXPECT_EQ(cells.EditorTextEdited(1, 2, "0x"), "0");
   cells.EditorTextEdited(2, 2, "2");
   cells.EditorTextEdited(1, 3, "5");
   cells.EditorTextEdited(2, 3, "2");
-  Form90->findChild<QPushButton*>("BitBtn1")->click();
+  arbitraryLoadEditor2D->findChild<QPushButton*>("BitBtn1")->click();
   QApplication::processEvents();
-  EXPECT_TRUE(Form90.isNull());
+  EXPECT_TRUE(arbitraryLoadEditor2D.isNull());
   EXPECT_EQ(job.ArbitraryLoads.Points[0][1][4], 5.0);
   EXPECT_TRUE(job.ArbitraryLoadsPresent[0]);
   // Closing the window closes its editors.
   w->close();
   QApplication::processEvents();
-  EXPECT_TRUE(Form67.isNull());
+  EXPECT_TRUE(temperatureLoadEditor2D.isNull());
 }
 
 // Pictures of the window in beam and nodal input, with an editor open, at
@@ -185,13 +185,13 @@ TEST_F(InputFixture, LookOfTheInputModes) {
   const char* grabDir = std::getenv("QUORV_GRAB_DIR");
   if (grabDir == nullptr) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
   const QString folder = QString::fromLocal8Bit(grabDir);
-  const auto button = [](TForm44* w, const char* name) {
+  const auto button = [](LoadResultWindow2D* w, const char* name) {
     static_cast<QToolButton*>(w->Control(name))->click();
   };
   for (int language : {1, 2, 3}) {
     ScopedLanguage scoped(language);
     for (const QSize size : {QSize(760, 560), QSize(1600, 1000)}) {
-      TForm44* w = Open();
+      LoadResultWindow2D* w = Open();
       w->resize(size);
       for (int k = 0; k < 3; ++k) QApplication::processEvents();
       const QString tag = QStringLiteral("_%1_%2.png").arg(language).arg(size.width());
@@ -200,7 +200,7 @@ TEST_F(InputFixture, LookOfTheInputModes) {
       Click(w, Pixel(w, 5, 0));
       QApplication::processEvents();
       w->grab().save(folder + "/input_beams" + tag);
-      if (Form66) Form66->grab().save(folder + "/editor_moment" + tag);
+      if (momentLoadEditor2D) momentLoadEditor2D->grab().save(folder + "/editor_moment" + tag);
       button(w, "SpeedButton10");
       button(w, "SpeedButton6");
       button(w, "SpeedButton8");

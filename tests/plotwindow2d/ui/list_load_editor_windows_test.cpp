@@ -58,28 +58,28 @@ struct EditorsFixture : ::testing::Test {
     services.store = &store;
   }
   ~EditorsFixture() override {
-    if (Form48) delete Form48.data();
-    if (Form44) delete Form44.data();
+    if (plotOptions2D) delete plotOptions2D.data();
+    if (loadResult2D) delete loadResult2D.data();
   }
-  TForm44* Open() {
-    TForm44* w = OpenLoadResultWindow2D(services);
+  LoadResultWindow2D* Open() {
+    LoadResultWindow2D* w = OpenLoadResultWindow2D(services);
     w->resize(800, 600);
     w->show();
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
     return w;
   }
-  static QPoint At(TForm44* w, double x, double y) {
+  static QPoint At(LoadResultWindow2D* w, double x, double y) {
     const PlotMapping& m = w->Model().Mapping();
     return QPoint(static_cast<int>(std::lround((x - m.PlotXMin) * m.PlotScaleX)) + m.PlotClipLeft,
                   static_cast<int>(std::lround((y - m.PlotYMin) * m.PlotScaleY)) + m.PlotClipTop);
   }
-  static void Send(TForm44* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
+  static void Send(LoadResultWindow2D* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
     QWidget* image = w->Control("Image1");
     QMouseEvent e(type, QPointF(p), image->mapToGlobal(QPointF(p)), Qt::LeftButton, buttons,
                   Qt::NoModifier);
     QApplication::sendEvent(image, &e);
   }
-  static void LeftClick(TForm44* w, QPoint p) {
+  static void LeftClick(LoadResultWindow2D* w, QPoint p) {
     Send(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
     Send(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
   }
@@ -87,7 +87,7 @@ struct EditorsFixture : ::testing::Test {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
   }
-  static void Button(TForm44* w, const char* name) {
+  static void Button(LoadResultWindow2D* w, const char* name) {
     static_cast<QToolButton*>(w->Control(name))->click();
   }
   static void Flush() {
@@ -105,23 +105,23 @@ struct EditorsFixture : ::testing::Test {
 };
 
 TEST_F(EditorsFixture, ABeamClickOpensTheDistributedEditorAndEnterStores) {
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   Button(w, "SpeedButton10");
   Button(w, "SpeedButton11");
   LeftClick(w, At(w, 5, 0));
-  ASSERT_TRUE(Form62);
-  EXPECT_EQ(Form62->windowTitle().toStdString(), Text(2199));
-  EXPECT_EQ(Form62->parentWidget(), w);
-  auto* tabs = Form62->TabSet1();
+  ASSERT_TRUE(distributedLoadEditor2D);
+  EXPECT_EQ(distributedLoadEditor2D->windowTitle().toStdString(), Text(2199));
+  EXPECT_EQ(distributedLoadEditor2D->parentWidget(), w);
+  auto* tabs = distributedLoadEditor2D->TabSet1();
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(0).toStdString(), "Pos nr. 2");
   tabs->setCurrentIndex(1);
   // The program's input grid: typing keeps the characters of a number.
-  InputGridView* grid = Form62->StringGrid1();
+  InputGridView* grid = distributedLoadEditor2D->StringGrid1();
   EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "     0.000");
   EXPECT_EQ(grid->Grid().EditorTextEdited(1, 0, "4a"), "4");
   grid->Grid().EditorTextEdited(1, 1, "6");
-  QPointer<TForm62> editor = Form62;
+  QPointer<DistributedLoadEditorWindow2D> editor = distributedLoadEditor2D;
   Press(editor, Qt::Key_Return);
   Flush();
   EXPECT_TRUE(editor.isNull());
@@ -131,67 +131,67 @@ TEST_F(EditorsFixture, ABeamClickOpensTheDistributedEditorAndEnterStores) {
   EXPECT_TRUE(w->Control("UndoButton")->isEnabled());
   // Esc leaves without a change; closing the window takes an editor along.
   LeftClick(w, At(w, 5, 5));
-  ASSERT_TRUE(Form62);
-  Press(Form62, Qt::Key_Escape);
+  ASSERT_TRUE(distributedLoadEditor2D);
+  Press(distributedLoadEditor2D, Qt::Key_Escape);
   Flush();
-  EXPECT_FALSE(Form62);
+  EXPECT_FALSE(distributedLoadEditor2D);
   Button(w, "SpeedButton14");
   LeftClick(w, At(w, 5, 0));
-  ASSERT_TRUE(Form65);
+  ASSERT_TRUE(pointLoadEditor2D);
   w->close();
   Flush();
-  EXPECT_FALSE(Form65);
+  EXPECT_FALSE(pointLoadEditor2D);
 }
 
 TEST_F(EditorsFixture, ANodeDoubleClickOpensTheNodalEditor) {
   state.PlotKind = PlotNodalLoads;
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   Button(w, "SpeedButton6");
   Button(w, "SpeedButton8");
   const QPoint node3 = At(w, 10, 5);
   LeftClick(w, node3);
   Send(w, QEvent::MouseButtonDblClick, node3, Qt::LeftButton);
   Send(w, QEvent::MouseButtonRelease, node3, Qt::NoButton);
-  ASSERT_TRUE(Form61);
-  EXPECT_EQ(Form61->windowTitle().toStdString(), Text(2019));
-  auto* value = Form61->findChild<QLineEdit*>("MaskEdit1");
+  ASSERT_TRUE(nodalLoadEditor2D);
+  EXPECT_EQ(nodalLoadEditor2D->windowTitle().toStdString(), Text(2019));
+  auto* value = nodalLoadEditor2D->findChild<QLineEdit*>("MaskEdit1");
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(value->text().toStdString(), "     2.500");
   value->setText("4");
-  Form61->findChild<QPushButton*>("BitBtn1")->click();
+  nodalLoadEditor2D->findChild<QPushButton*>("BitBtn1")->click();
   Flush();
-  EXPECT_FALSE(Form61);
+  EXPECT_FALSE(nodalLoadEditor2D);
   EXPECT_EQ(job.NodalLoads[0][3 * 2 + 1], 4.0);
 }
 
 TEST_F(EditorsFixture, OptionsFromTheLoadWindowApplyAndRepaint) {
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   w->OpenOptions();
-  ASSERT_TRUE(Form48);
-  EXPECT_EQ(Form48->parentWidget(), w);
-  EXPECT_FALSE(Form48->Control("GroupBox2")->isVisibleTo(Form48));
-  EXPECT_TRUE(Form48->Control("BitBtn2")->isVisibleTo(Form48));
-  EXPECT_TRUE(Form48->Control("CheckBox7")->isEnabled());
-  EXPECT_FALSE(Form48->Control("CheckBox5")->isEnabled());
+  ASSERT_TRUE(plotOptions2D);
+  EXPECT_EQ(plotOptions2D->parentWidget(), w);
+  EXPECT_FALSE(plotOptions2D->Control("GroupBox2")->isVisibleTo(plotOptions2D));
+  EXPECT_TRUE(plotOptions2D->Control("BitBtn2")->isVisibleTo(plotOptions2D));
+  EXPECT_TRUE(plotOptions2D->Control("CheckBox7")->isEnabled());
+  EXPECT_FALSE(plotOptions2D->Control("CheckBox5")->isEnabled());
   // A second opening replaces the first dialog.
-  QPointer<TForm48> first = Form48;
+  QPointer<PlotOptionsWindow2D> first = plotOptions2D;
   w->OpenOptions();
   EXPECT_TRUE(first.isNull());
-  auto* values = static_cast<QCheckBox*>(Form48->Control("CheckBox4"));
+  auto* values = static_cast<QCheckBox*>(plotOptions2D->Control("CheckBox4"));
   if (!values->isChecked()) values->click();
-  EXPECT_TRUE(Form48->Control("CheckBox9")->isEnabled());
+  EXPECT_TRUE(plotOptions2D->Control("CheckBox9")->isEnabled());
   values->click();
-  EXPECT_FALSE(Form48->Control("CheckBox9")->isEnabled());
+  EXPECT_FALSE(plotOptions2D->Control("CheckBox9")->isEnabled());
   w->Model().WindowState().ZoomRectActive = true;
   const int paints = w->PaintCount();
-  static_cast<QPushButton*>(Form48->Control("BitBtn1"))->click();
+  static_cast<QPushButton*>(plotOptions2D->Control("BitBtn1"))->click();
   Flush();
   EXPECT_FALSE(w->Zoomed());
   EXPECT_GT(w->PaintCount(), paints);
-  ASSERT_TRUE(Form48) << "Apply keeps the dialog beside the load window";
+  ASSERT_TRUE(plotOptions2D) << "Apply keeps the dialog beside the load window";
   w->close();
   Flush();
-  EXPECT_FALSE(Form48);
+  EXPECT_FALSE(plotOptions2D);
 }
 
 TEST_F(EditorsFixture, OptionsFromTheOutputWindowCloseOnApply) {
@@ -200,8 +200,8 @@ TEST_F(EditorsFixture, OptionsFromTheOutputWindowCloseOnApply) {
   settings.VectorFormatToClipboard = false;
   WriteClipboardFormatSetting(store, settings);
   PlotOptionsServices2D s{&job, &state, &settings, &store, {}};
-  TForm48* d = OpenPlotOptionsFromOutput2D(output, s);
-  ASSERT_TRUE(Form48);
+  PlotOptionsWindow2D* d = OpenPlotOptionsFromOutput2D(output, s);
+  ASSERT_TRUE(plotOptions2D);
   EXPECT_EQ(d->parentWidget(), &output);
   EXPECT_TRUE(state.PlotColourChoice);
   EXPECT_EQ(state.PlotKind, PlotBeamForces);
@@ -215,7 +215,7 @@ TEST_F(EditorsFixture, OptionsFromTheOutputWindowCloseOnApply) {
   static_cast<QRadioButton*>(d->Control("RadioButton2"))->click();
   static_cast<QPushButton*>(d->Control("BitBtn1"))->click();
   Flush();
-  EXPECT_FALSE(Form48);
+  EXPECT_FALSE(plotOptions2D);
   Settings read;
   ReadGraphicsDirectionSetting(store, read);
   EXPECT_TRUE(read.PlotPrinterLandscape);
@@ -229,7 +229,7 @@ TEST_F(EditorsFixture, TheOpenGridWindowShowsTheCountAtOnceAndTheColourChoiceEnd
   auto* box = new CountBox(&points);
   box->Edit()->setText("  2");
   state.PlotColourChoice = true;
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   EXPECT_FALSE(state.PlotColourChoice) << "the choice belongs to options of the output window";
   ASSERT_TRUE(w->Model().Input().showGridCount);
   w->Model().Input().showGridCount(4, "   3");
@@ -274,7 +274,7 @@ TEST_F(EditorsFixture, APointWindowBesideThePlotKeepsTheEditorsCount) {
   OpenGridWindows grids;
   services.host = &grids;
   services.placeChild = [area](QWidget* window) { area->addSubWindow(window)->show(); };
-  TForm44* w = OpenLoadResultWindow2D(services);
+  LoadResultWindow2D* w = OpenLoadResultWindow2D(services);
   ASSERT_NE(w, nullptr);
   area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
   // As after a click on the plot: the keys go to the plot, not to a box of
@@ -285,13 +285,13 @@ TEST_F(EditorsFixture, APointWindowBesideThePlotKeepsTheEditorsCount) {
   Button(w, "SpeedButton10");
   Button(w, "SpeedButton14");
   LeftClick(w, At(w, 5, 0));
-  ASSERT_TRUE(Form65);
-  Form65->TabSet1()->setCurrentIndex(Form65->TabSet1()->count() - 1);
-  Form65->StringGrid1()->Grid().EditorTextEdited(1, 0, "2");
-  Form65->StringGrid1()->Grid().EditorTextEdited(1, 1, "7");
-  Press(Form65, Qt::Key_Return);
+  ASSERT_TRUE(pointLoadEditor2D);
+  pointLoadEditor2D->TabSet1()->setCurrentIndex(pointLoadEditor2D->TabSet1()->count() - 1);
+  pointLoadEditor2D->StringGrid1()->Grid().EditorTextEdited(1, 0, "2");
+  pointLoadEditor2D->StringGrid1()->Grid().EditorTextEdited(1, 1, "7");
+  Press(pointLoadEditor2D, Qt::Key_Return);
   Flush();
-  ASSERT_FALSE(Form65);
+  ASSERT_FALSE(pointLoadEditor2D);
   EXPECT_EQ(pointLoads2D->Model().Working(0).Count, 2);
   EXPECT_EQ(job.PointLoadCounts[0], 1) << "the open window's working copy takes it";
   EXPECT_EQ(box->Edit()->text(), "   2");
@@ -322,7 +322,7 @@ TEST_F(EditorsFixture, LookInEachLanguage) {
   for (int language : {1, 2, 3}) {
     ScopedLanguage scoped(language);
     const QString tag = QStringLiteral("_%1.png").arg(language);
-    TForm44* w = Open();
+    LoadResultWindow2D* w = Open();
     Button(w, "SpeedButton10");
     for (const char* kind : {"SpeedButton11", "SpeedButton12", "SpeedButton13", "SpeedButton14"}) {
       Button(w, kind);
@@ -330,8 +330,10 @@ TEST_F(EditorsFixture, LookInEachLanguage) {
     }
     QApplication::processEvents();
     const std::pair<QWidget*, const char*> editors[] = {
-        {Form62.data(), "distributed"}, {Form63.data(), "block"},
-        {Form64.data(), "triangular"},  {Form65.data(), "point"}};
+        {distributedLoadEditor2D.data(), "distributed"},
+        {blockLoadEditor2D.data(), "block"},
+        {triangularLoadEditor2D.data(), "triangular"},
+        {pointLoadEditor2D.data(), "point"}};
     for (const auto& [editor, name] : editors)
       if (editor != nullptr) {
         editor->adjustSize();
@@ -342,16 +344,16 @@ TEST_F(EditorsFixture, LookInEachLanguage) {
     w->Model().Input().NodalInputCase = 0;
     Button(w, "SpeedButton6");
     Button(w, "SpeedButton8");
-    auto* nodal = new TForm61(*w);
+    auto* nodal = new NodalLoadEditorWindow2D(*w);
     nodal->show();
     nodal->adjustSize();
     nodal->grab().save(folder + "/editor_nodal" + tag);
     w->OpenOptions();
-    Form48->adjustSize();
-    Form48->grab().save(folder + "/options_load_window" + tag);
+    plotOptions2D->adjustSize();
+    plotOptions2D->grab().save(folder + "/options_load_window" + tag);
     QWidget output;
     PlotOptionsServices2D s{&job, &state, &settings, &store, {}};
-    TForm48* d = OpenPlotOptionsFromOutput2D(output, s);
+    PlotOptionsWindow2D* d = OpenPlotOptionsFromOutput2D(output, s);
     d->adjustSize();
     d->grab().save(folder + "/options_output_window" + tag);
     delete d;

@@ -70,7 +70,7 @@ TEST(LoadResultPictureSource2D, BeamLoadsOfEachCaseArePaintedOffScreen) {
   }
   AppPictureSources().Unregister(PictureWindow::LoadResult2D);
   QApplication::processEvents();
-  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(loadResult2D.isNull());
   const std::vector<QImage> pictures = Pictures(d);
   ASSERT_EQ(pictures.size(), 2u);
   for (const QImage& p : pictures) {

@@ -47,10 +47,10 @@ struct WindowFixture : ::testing::Test {
     services.store = &store;
   }
   ~WindowFixture() override {
-    if (Form44) delete Form44.data();
+    if (loadResult2D) delete loadResult2D.data();
   }
-  TForm44* Open() {
-    TForm44* w = OpenLoadResultWindow2D(services);
+  LoadResultWindow2D* Open() {
+    LoadResultWindow2D* w = OpenLoadResultWindow2D(services);
     if (w != nullptr) {
       w->resize(800, 600);
       for (int k = 0; k < 3; ++k) QApplication::processEvents();
@@ -67,20 +67,20 @@ struct WindowFixture : ::testing::Test {
 };
 
 TEST_F(WindowFixture, OpensOnTheFirstBaseCaseAndDrawsItsLoads) {
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Form44.data(), w);
+  EXPECT_EQ(loadResult2D.data(), w);
   EXPECT_EQ(w->TabSet1()->count(), 2);
   EXPECT_EQ(w->windowTitle().toStdString(), Text(1899));
   EXPECT_GT(w->PaintCount(), 0);
   // A second opening replaces the window.
-  TForm44* again = Open();
+  LoadResultWindow2D* again = Open();
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(Form44.data(), again);
+  EXPECT_EQ(loadResult2D.data(), again);
 }
 
 TEST_F(WindowFixture, TheUnzoomedPlotFitsItsBoxWithoutScrollBars) {
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
   auto* box = w->findChild<QScrollArea*>("ScrollBox1");
   ASSERT_NE(box, nullptr);
@@ -93,7 +93,7 @@ TEST_F(WindowFixture, TheUnzoomedPlotFitsItsBoxWithoutScrollBars) {
 }
 
 TEST_F(WindowFixture, AnotherWindowChoosingATabRunsTheTabHandlers) {
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
   const int paints = w->PaintCount();
   ASSERT_TRUE(w->SelectCaseTab(1));
@@ -107,7 +107,7 @@ TEST_F(WindowFixture, AnotherWindowChoosingATabRunsTheTabHandlers) {
 
 TEST_F(WindowFixture, LoadWindowsTakeTheWindowBackToBaseCasesBeforeLockingTheChoice) {
   Combination(job, 1, {1, 2}, {1.35, 1.5});
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
   w->CheckCombinations();
   ASSERT_FALSE(state.Work.ShowBaseCases);
@@ -123,7 +123,7 @@ TEST_F(WindowFixture, LoadWindowsTakeTheWindowBackToBaseCasesBeforeLockingTheCho
 TEST_F(WindowFixture, ClipboardFormats) {
   for (bool vector : {true, false}) {
     settings.VectorFormatToClipboard = vector;
-    TForm44* w = Open();
+    LoadResultWindow2D* w = Open();
     ASSERT_NE(w, nullptr);
     const int beeps = ui.beeps;
     w->CopyToClipboard();
@@ -146,7 +146,7 @@ TEST_F(WindowFixture, PrintingDrawsOnePageWithTheLoadTitle) {
     printer.setOutputFileName(pdf);
     return true;
   };
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
   w->PrintPlot();
   EXPECT_FALSE(w->Model().PrintingPlot);
@@ -176,7 +176,7 @@ TEST_F(WindowFixture, APrintThatCannotBeWrittenLeavesNothingHalfSet) {
     printer.setOutputFileName(dir.filePath("missing/folder/loads.pdf"));
     return true;
   };
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
   w->PrintPlot();
   EXPECT_FALSE(w->Model().PrintingPlot);
@@ -195,7 +195,7 @@ TEST_F(WindowFixture, CtrlPPrintsOnKeyRelease) {
     ++dialogs;
     return false;
   };
-  TForm44* w = Open();
+  LoadResultWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_P, Qt::ControlModifier);
   QApplication::sendEvent(w->TabSet1(), &release);
@@ -223,23 +223,23 @@ TEST_F(WindowFixture, LoadPlotCommandsOfTheMainWindow) {
   beams->setEnabled(true);
   beams->trigger();
   QApplication::processEvents();
-  ASSERT_FALSE(Form44.isNull());
+  ASSERT_FALSE(loadResult2D.isNull());
   EXPECT_EQ(state.PlotKind, PlotBeamLoads);
-  EXPECT_EQ(main.mdiArea()->subWindowList().back()->widget(), Form44.data());
-  EXPECT_TRUE(Form44->Model().Windows().LoadPlotActive);
+  EXPECT_EQ(main.mdiArea()->subWindowList().back()->widget(), loadResult2D.data());
+  EXPECT_TRUE(loadResult2D->Model().Windows().LoadPlotActive);
   EXPECT_FALSE(beams->isEnabled());
   EXPECT_FALSE(nodes->isEnabled());
-  QPointer<TForm44> first(Form44);
+  QPointer<LoadResultWindow2D> first(loadResult2D);
   nodes->setEnabled(true);
   nodes->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(first.isNull());
-  ASSERT_FALSE(Form44.isNull());
+  ASSERT_FALSE(loadResult2D.isNull());
   EXPECT_EQ(state.PlotKind, PlotNodalLoads);
-  EXPECT_EQ(Form44->windowTitle().toStdString(), Text(1900));
-  Form44->close();
+  EXPECT_EQ(loadResult2D->windowTitle().toStdString(), Text(1900));
+  loadResult2D->close();
   QApplication::processEvents();
-  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(loadResult2D.isNull());
   EXPECT_TRUE(beams->isEnabled());
   EXPECT_TRUE(nodes->isEnabled());
 }

@@ -54,8 +54,8 @@ TEST(ResultKindPictureSource2D, ReactionAndMomentPicturesTakeTheKindOfTheChooser
   RegisterFrameResultPlot2D(
       [&seen] {
         FrameResultChoice c;
-        c.OptionsOpen = !Form49.isNull();
-        if (Form49) seen.insert(c.Kind = Form49->ChosenKind());
+        c.OptionsOpen = !resultOptions2D.isNull();
+        if (resultOptions2D) seen.insert(c.Kind = resultOptions2D->ChosenKind());
         return c;
       },
       nullptr);
@@ -73,7 +73,7 @@ TEST(ResultKindPictureSource2D, ReactionAndMomentPicturesTakeTheKindOfTheChooser
     run.Reactions();
     reactions = run.PictureCount();
     EXPECT_EQ(seen, std::set<FrameResultKind>{FrameResultKind::SupportReactions});
-    EXPECT_TRUE(Form49.isNull());  // closed after the kind's passes
+    EXPECT_TRUE(resultOptions2D.isNull());  // closed after the kind's passes
     seen.clear();
     run.Moments();
     EXPECT_EQ(seen, std::set<FrameResultKind>{FrameResultKind::Moments});
@@ -84,8 +84,8 @@ TEST(ResultKindPictureSource2D, ReactionAndMomentPicturesTakeTheKindOfTheChooser
   AppPictureSources().Unregister(PictureWindow::ResultKind2D);
   AppPlotKindHooks().ResultPlot = nullptr;
   QApplication::processEvents();
-  EXPECT_TRUE(Form49.isNull());
-  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(resultOptions2D.isNull());
+  EXPECT_TRUE(loadResult2D.isNull());
   EXPECT_FALSE(state.Display.EnvelopesChosen);
   EXPECT_FALSE(state.Display.SupportReactionsChosen);
   const std::vector<QImage> pictures = pasted_report_look::DocumentPictures(d);

@@ -31,8 +31,8 @@ namespace {
 
 class OptionsHost : public LoadResultWindowHost {
  public:
-  bool ResultWindowOpen() const override { return !Form49.isNull(); }
-  bool ResultOptionsOpen() const override { return !Form49.isNull(); }
+  bool ResultWindowOpen() const override { return !resultOptions2D.isNull(); }
+  bool ResultOptionsOpen() const override { return !resultOptions2D.isNull(); }
 };
 
 // A recording that hands its records over when the paint drops it.
@@ -77,7 +77,7 @@ struct OptionsFixture : ::testing::Test {
     services.settings = &settings;
     services.store = &store;
     services.openPlotWindow = [this] {
-      TForm44* w = OpenLoadResultWindow2D(plotServices);
+      LoadResultWindow2D* w = OpenLoadResultWindow2D(plotServices);
       if (w != nullptr) w->resize(800, 600);
       return w;
     };
@@ -87,16 +87,16 @@ struct OptionsFixture : ::testing::Test {
     RegisterFrameResultPlot2D(
         [] {
           FrameResultChoice c;
-          c.OptionsOpen = !Form49.isNull();
-          if (Form49) c.Kind = Form49->ChosenKind();
+          c.OptionsOpen = !resultOptions2D.isNull();
+          if (resultOptions2D) c.Kind = resultOptions2D->ChosenKind();
           return c;
         },
         nullptr);
   }
   ~OptionsFixture() override {
     if (OmhulTotSetUp) delete OmhulTotSetUp.data();
-    if (Form49) delete Form49.data();
-    if (Form44) delete Form44.data();
+    if (resultOptions2D) delete resultOptions2D.data();
+    if (loadResult2D) delete loadResult2D.data();
     AppPlotKindHooks().ResultPlot = nullptr;
     std::remove(run.path.c_str());
     std::remove((run.path.substr(0, run.path.rfind('.')) + ".qvp").c_str());
@@ -140,13 +140,13 @@ TEST_F(OptionsFixture, CreationFollowsTheJobsSwitches) {
     run.job.ElasticStressCheck = r.elastic;
     run.job.TimberCheckEC5 = r.timber;
     run.job.ReinforcementCalc = r.reinforcement;
-    TForm49* w = OpenResultOptionsWindow2D(services);
+    ResultOptionsWindow2D* w = OpenResultOptionsWindow2D(services);
     EXPECT_EQ(w->Radio(FrameResultKind::UnityChecks)->isEnabled(), r.unityEnabled);
     EXPECT_EQ(w->Radio(FrameResultKind::ElasticStresses)->isEnabled(), r.elasticEnabled);
     EXPECT_EQ(w->Radio(FrameResultKind::ElasticStresses)->isHidden(), r.elasticHidden);
     EXPECT_EQ(w->Radio(FrameResultKind::Reinforcement)->isHidden(), r.reinforcementHidden);
   }
-  TForm49* w = Form49.data();
+  ResultOptionsWindow2D* w = resultOptions2D.data();
   EXPECT_EQ(w->windowTitle().toStdString(), Text(1870));
   EXPECT_TRUE(w->Radio(FrameResultKind::Moments)->isChecked());
   EXPECT_EQ(w->ChosenKind(), FrameResultKind::Moments);
@@ -161,7 +161,7 @@ TEST_F(OptionsFixture, CreationFollowsTheJobsSwitches) {
   EXPECT_EQ(AppLoadResultSession().EnvelopeCombinationRangeText, "");
 
   // One base case: no envelopes to choose; a click on a kind enables them.
-  delete Form49.data();
+  delete resultOptions2D.data();
   run.job.BaseCaseCount = 1;
   w = OpenResultOptionsWindow2D(services);
   EXPECT_FALSE(w->CheckBox1()->isEnabled());
@@ -172,18 +172,18 @@ TEST_F(OptionsFixture, CreationFollowsTheJobsSwitches) {
 
 TEST_F(OptionsFixture, OpenOwnsThePlotWindowAndCloseTakesItAlong) {
   WholeFrameCommand2D(services);
-  TForm49* w = Form49.data();
+  ResultOptionsWindow2D* w = resultOptions2D.data();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(run.state.PlotKind, PlotBeamForces);
   EXPECT_TRUE(run.state.Display.ResultPlot2D);
   w->BitBtn1()->click();
   Settle();
-  ASSERT_NE(Form44.data(), nullptr);
-  EXPECT_EQ(w->OwnedPlotWindow(), Form44.data());
+  ASSERT_NE(loadResult2D.data(), nullptr);
+  EXPECT_EQ(w->OwnedPlotWindow(), loadResult2D.data());
   ASSERT_TRUE(painted);
   // The plot window draws the moments of the calculated job.
   EXPECT_EQ(TextCount(Text(2029)), 1u);
-  EXPECT_EQ(Form44->windowTitle().toStdString(), Text(2028));
+  EXPECT_EQ(loadResult2D->windowTitle().toStdString(), Text(2028));
 
   // Support reactions: the next Open draws them.
   w->Radio(FrameResultKind::SupportReactions)->click();
@@ -205,8 +205,8 @@ TEST_F(OptionsFixture, OpenOwnsThePlotWindowAndCloseTakesItAlong) {
 
   w->CloseButton();
   Settle();
-  EXPECT_TRUE(Form49.isNull());
-  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(resultOptions2D.isNull());
+  EXPECT_TRUE(loadResult2D.isNull());
   EXPECT_TRUE(OmhulTotSetUp.isNull());
   EXPECT_TRUE(items["Totalequorvel1"]);
   EXPECT_TRUE(items["perStaaf1"]);
@@ -218,9 +218,9 @@ TEST_F(OptionsFixture, OpenOwnsThePlotWindowAndCloseTakesItAlong) {
 
 TEST_F(OptionsFixture, EnvelopeCasesOkStoresOrRefuses) {
   run.job.Earthquake.SwitchedOn = true;
-  TForm49* w = OpenResultOptionsWindow2D(services);
+  ResultOptionsWindow2D* w = OpenResultOptionsWindow2D(services);
   w->CheckBox1()->setChecked(true);
-  w->CheckBox1Click();
+  w->ChooseEnvelopes();
   Settle();
   w->LoadCases();
   TOmhulTotSetUp* setup = OmhulTotSetUp.data();
@@ -232,20 +232,20 @@ TEST_F(OptionsFixture, EnvelopeCasesOkStoresOrRefuses) {
 
   // A refused text: a message, the window stays, the lists stay.
   setup->Edit2()->setText("2,,3");
-  EXPECT_FALSE(setup->BitBtn1Click());
+  EXPECT_FALSE(setup->AcceptEnvelopeRanges());
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].textNo, 1418);
   EXPECT_EQ(OmhulTotSetUp.data(), setup);
   EXPECT_EQ(run.state.Display.EnvelopeBaseCases, (TBereik{1, 2, 3}));
 
   setup->Edit2()->setText("3,1");
-  EXPECT_TRUE(setup->BitBtn1Click());
+  EXPECT_TRUE(setup->AcceptEnvelopeRanges());
   Settle();
   EXPECT_TRUE(OmhulTotSetUp.isNull());
   EXPECT_EQ(run.state.Display.EnvelopeBaseCases, (TBereik{3, 1}));
   EXPECT_EQ(AppLoadResultSession().EnvelopeBaseCaseRangeText, "3,1");
   // The plot was opened again, as envelopes with their title.
-  ASSERT_NE(Form44.data(), nullptr);
+  ASSERT_NE(loadResult2D.data(), nullptr);
   ASSERT_TRUE(painted);
   EXPECT_EQ(TextCount(Text(4591) + "3,1"), 1u);
 }
@@ -254,7 +254,7 @@ TEST_F(OptionsFixture, UnstableNonLinearJobIsRefused) {
   run.job.GeomNonLinear = true;
   run.state.StructureUnstable = true;
   WholeFrameCommand2D(services);
-  EXPECT_TRUE(Form49.isNull());
+  EXPECT_TRUE(resultOptions2D.isNull());
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].textNo, 298);
 }

@@ -52,13 +52,13 @@ struct ShapeWindow : ::testing::Test {
     services.store = &store;
   }
   ~ShapeWindow() override {
-    while (Form44) delete Form44.data();
+    while (loadResult2D) delete loadResult2D.data();
     AppPlotKindHooks() = saved;
   }
-  TForm44* Open(Job& job, ProgramState& state, bool closeOpen = true) {
+  LoadResultWindow2D* Open(Job& job, ProgramState& state, bool closeOpen = true) {
     services.job = &job;
     services.state = &state;
-    TForm44* w = OpenLoadResultWindow2D(services, closeOpen);
+    LoadResultWindow2D* w = OpenLoadResultWindow2D(services, closeOpen);
     if (w != nullptr) {
       w->resize(800, 600);
       w->show();
@@ -103,7 +103,7 @@ double AutoFactor(double tipLoad) {
 
 TEST_F(ShapeWindow, AutomaticFactorThenTheTypedOneUntilAnotherTab) {
   SolvedCantilever c("shape_window_factor.out");
-  TForm44* w = Open(c.run.job, c.run.state);
+  LoadResultWindow2D* w = Open(c.run.job, c.run.state);
   ASSERT_NE(w, nullptr);
   LoadResultWindowModel& m = w->Model();
   const double first = AutoFactor(P);
@@ -140,7 +140,7 @@ TEST_F(ShapeWindow, AnimationStepsOverTheStaticPictureAndRestartAfterARepaint) {
   run.state.results.CalculatedJob = std::make_shared<Job>(job);
   run.state.PlotKind = 4;
   run.state.AnimateEigenmodes = true;
-  TForm44* w = Open(job, run.state);
+  LoadResultWindow2D* w = Open(job, run.state);
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->Model().Animating());
   w->Timer1()->stop();
@@ -173,13 +173,13 @@ TEST_F(ShapeWindow, AnimationStepsOverTheStaticPictureAndRestartAfterARepaint) {
 
 TEST_F(ShapeWindow, AWindowOpenedBesideTheOpenOneLeavesItOpen) {
   SolvedCantilever c("shape_window_beside.out");
-  TForm44* first = Open(c.run.job, c.run.state);
+  LoadResultWindow2D* first = Open(c.run.job, c.run.state);
   ASSERT_NE(first, nullptr);
-  QPointer<TForm44> kept(first);
-  TForm44* second = Open(c.run.job, c.run.state, false);
+  QPointer<LoadResultWindow2D> kept(first);
+  LoadResultWindow2D* second = Open(c.run.job, c.run.state, false);
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(kept);
-  EXPECT_EQ(Form44.data(), second);
+  EXPECT_EQ(loadResult2D.data(), second);
   delete kept.data();
 }
 
@@ -211,7 +211,7 @@ TEST_F(ShapeWindow, EveryInfluenceLineHasItsThreeTabs) {
   state.results.CalculatedJob = calc;
   state.PlotKind = 5;
   ASSERT_EQ(job.BaseCaseCount, 1);
-  TForm44* w = Open(job, state);
+  LoadResultWindow2D* w = Open(job, state);
   ASSERT_NE(w, nullptr);
   auto* tabs = w->findChild<QTabBar*>("TabSet1");
   ASSERT_NE(tabs, nullptr);
@@ -239,7 +239,7 @@ class NoErrorSink : public ErrorMessageSink {
 // there for looking at on a real display.
 TEST_F(ShapeWindow, LookAtTheExamples) {
   const QByteArray dir = qgetenv("QUORV_GRAB_DIR");
-  const auto shot = [&](TForm44* w, const std::string& name) {
+  const auto shot = [&](LoadResultWindow2D* w, const std::string& name) {
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
     EXPECT_GT(DrawnPixels(w->Image()), 200) << name;
     if (!dir.isEmpty())
@@ -273,10 +273,10 @@ TEST_F(ShapeWindow, LookAtTheExamples) {
       ProgramState state;
       solved(example("portal-frame.qvi"), job, state);
       state.PlotKind = 4;
-      TForm44* w = Open(job, state);
+      LoadResultWindow2D* w = Open(job, state);
       ASSERT_NE(w, nullptr);
       shot(w, "portal_" + tag);
-      for (int k = 0; k < 4; ++k) w->Model().UpDown2Changing(true);
+      for (int k = 0; k < 4; ++k) w->Model().StepMagnification(true);
       w->requestRepaint();
       shot(w, "portal_stepped_" + tag);
       w->showMaximized();
@@ -289,7 +289,7 @@ TEST_F(ShapeWindow, LookAtTheExamples) {
       ProgramState state;
       solved(example("two-span-influence-lines.qvi"), job, state);
       state.PlotKind = 5;
-      TForm44* w = Open(job, state);
+      LoadResultWindow2D* w = Open(job, state);
       ASSERT_NE(w, nullptr);
       shot(w, "influence_" + tag);
       if (w->TabSet1()->count() > 2) w->SelectCaseTab(2);
@@ -312,7 +312,7 @@ TEST_F(ShapeWindow, LookAtTheExamples) {
       run.state.results.CalculatedJob = std::make_shared<Job>(job);
       run.state.PlotKind = 4;
       run.state.AnimateEigenmodes = true;
-      TForm44* w = Open(job, run.state);
+      LoadResultWindow2D* w = Open(job, run.state);
       ASSERT_NE(w, nullptr);
       w->Timer1()->stop();
       w->requestRepaint();

@@ -52,7 +52,7 @@ TEST(ForceChoiceWindow3D, EveryTextShowsWholeInEachLanguage) {
       s.job = &job;
       s.state = &state;
       s.ui = &ui;
-      auto* w = new TForm108(s);
+      auto* w = new ForceChoiceWindow3D(s);
       w->show();
       QApplication::processEvents();
       const std::string where = std::to_string(lang) + (reinforced ? " reinforced" : " plain");
@@ -95,7 +95,7 @@ TEST(ForceChoiceWindow3D, MaximizedItFillsTheDocumentArea) {
   QMdiArea area;
   area.resize(1000, 900);
   area.show();
-  auto* w = new TForm108(s);
+  auto* w = new ForceChoiceWindow3D(s);
   QMdiSubWindow* frame = area.addSubWindow(w);
   frame->show();
   QApplication::processEvents();

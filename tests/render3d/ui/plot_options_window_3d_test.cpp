@@ -58,11 +58,11 @@ struct OptionsWindow3D : ::testing::Test {
     services.link = &link;
   }
   ~OptionsWindow3D() override {
-    if (Form114) delete Form114.data();
+    if (plotOptions3D) delete plotOptions3D.data();
   }
-  TForm114* Open(int kind = PlotGeometry) {
+  PlotOptionsWindow3D* Open(int kind = PlotGeometry) {
     state.PlotKind = kind;
-    TForm114* w = OpenPlotOptionsWindow3D(services, nullptr);
+    PlotOptionsWindow3D* w = OpenPlotOptionsWindow3D(services, nullptr);
     w->FormActivate();
     return w;
   }
@@ -98,7 +98,7 @@ struct OptionsWindow3D : ::testing::Test {
 };
 
 TEST_F(OptionsWindow3D, CaptionsSizeAndTheBoxesOfTheGeometryPlot) {
-  TForm114* w = Open();
+  PlotOptionsWindow3D* w = Open();
   EXPECT_EQ(w->windowTitle().toStdString(), "Options for plotting the GEOMETRY ");
   EXPECT_EQ(w->toolTip(), w->windowTitle());
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -116,7 +116,7 @@ TEST_F(OptionsWindow3D, CaptionsSizeAndTheBoxesOfTheGeometryPlot) {
 }
 
 TEST_F(OptionsWindow3D, ApplyStoresEveryOptionAndRepaintsTheOpenWindow) {
-  TForm114* w = Open(PlotNodalLoads);
+  PlotOptionsWindow3D* w = Open(PlotNodalLoads);
   state.SectionWarningPending = false;
   for (auto k : {NodeNumbersBox, BeamNumbersBox, HingesBox, SupportsBox})
     static_cast<QAbstractButton*>(w->Box(k))->setChecked(false);
@@ -153,13 +153,13 @@ TEST_F(OptionsWindow3D, ApplyStoresEveryOptionAndRepaintsTheOpenWindow) {
 TEST_F(OptionsWindow3D, CloseKeepsWhatWasNotAppliedAndApplyWithoutTheWindowCloses) {
   settings.FullScreen3D = true;
   WritePlot3DSettings(scoped.Store(), state.Display, settings);
-  TForm114* w = Open();
+  PlotOptionsWindow3D* w = Open();
   w->Box(WholeScreenBox)->click();
   w->CloseButton()->click();
   QApplication::processEvents();
   EXPECT_TRUE(settings.FullScreen3D);
   EXPECT_TRUE(Stored().FullScreen3D);
-  EXPECT_TRUE(Form114.isNull());
+  EXPECT_TRUE(plotOptions3D.isNull());
 
   link.open = false;
   w = Open();
@@ -170,14 +170,14 @@ TEST_F(OptionsWindow3D, CloseKeepsWhatWasNotAppliedAndApplyWithoutTheWindowClose
   w->LatticeCount(2)->Edit()->setText("6");
   w->ApplyButton()->click();
   QApplication::processEvents();
-  EXPECT_TRUE(Form114.isNull());
+  EXPECT_TRUE(plotOptions3D.isNull());
   EXPECT_EQ(job.GraphicalLattice, (std::array<std::int32_t, 3>{2, 2, 6}));
   EXPECT_FALSE(Stored().HatchingOn);
   EXPECT_EQ(link.repaints, 0);
 }
 
 TEST_F(OptionsWindow3D, BoxesThatWriteAtOnce) {
-  TForm114* w = Open(PlotBeamLoads);
+  PlotOptionsWindow3D* w = Open(PlotBeamLoads);
   // "Plotting of values" is stored at once and frees the scientific box.
   ASSERT_FALSE(settings.ShowLoadValues3D);
   EXPECT_FALSE(w->Box(ScientificBox)->isEnabled());
@@ -215,7 +215,7 @@ TEST_F(OptionsWindow3D, TheFontButtonFixesOrFreesThePlotFont) {
     font = chosen;
     return answer;
   };
-  TForm114* w = Open();
+  PlotOptionsWindow3D* w = Open();
   EXPECT_TRUE(w->FontButton()->isVisibleTo(w));
   w->FontButton()->click();
   EXPECT_EQ(settings.PlotFontName, "DejaVu Sans");
@@ -234,7 +234,7 @@ TEST_F(OptionsWindow3D, TheFontButtonFixesOrFreesThePlotFont) {
 TEST_F(OptionsWindow3D, HelpAndF1ShowTheirTopic) {
   std::vector<HelpTopic> asked;
   const HelpHandler previous = SetHelpHandler([&](HelpTopic t) { asked.push_back(t); });
-  TForm114* w = Open();
+  PlotOptionsWindow3D* w = Open();
   w->HelpButton()->click();
   EXPECT_EQ(asked, std::vector<HelpTopic>{HelpTopic::PlotOptions3D});
   EXPECT_EQ(static_cast<int>(HelpTopic::PlotOptions3D), 1342);

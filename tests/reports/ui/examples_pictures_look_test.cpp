@@ -93,8 +93,8 @@ TEST(ExamplesPicturesLook, EveryPictureOfTheExamplesInTheirTexts) {
   RegisterFrameResultPlot2D(
       [] {
         FrameResultChoice c;
-        c.OptionsOpen = !Form49.isNull();
-        if (Form49) c.Kind = Form49->ChosenKind();
+        c.OptionsOpen = !resultOptions2D.isNull();
+        if (resultOptions2D) c.Kind = resultOptions2D->ChosenKind();
         return c;
       },
       &checks);

@@ -67,7 +67,7 @@ class NumericalPictures : public ::testing::Test {
   ~NumericalPictures() override {
     AppPictureSources().Unregister(PictureWindow::PerBeam);
     AppPictureSources().Unregister(PictureWindow::Envelope);
-    delete Form52.data();
+    delete perBeamPlotOptions.data();
   }
   Job& job() { return run_.run.job; }
   ProgramState& state() { return run_.run.state; }
@@ -90,14 +90,14 @@ TEST_F(NumericalPictures, EveryPageOfTheBeamAndOfItsEnvelopesIsPasted) {
     s.state = &state();
     s.ui = &ui_;
     s.placeChild = [](QWidget* w) { w->setAttribute(Qt::WA_DontShowOnScreen); };
-    std::unique_ptr<TForm51> w(OpenPerBeamWindow2D(s));
+    std::unique_ptr<PerBeamPlotWindow> w(OpenPerBeamWindow2D(s));
     perBeamPages = w->TabSet2()->count();
     EnvelopeWindowServices e;
     e.job = &job();
     e.state = &state();
     e.ui = &ui_;
     e.placeChild = s.placeChild;
-    std::unique_ptr<TForm75> envelopes(OpenEnvelopeWindow(e));
+    std::unique_ptr<EnvelopeWindow> envelopes(OpenEnvelopeWindow(e));
     envelopePages = envelopes->TabSet2()->count();
   }
   ASSERT_GE(perBeamPages, 2);
@@ -136,8 +136,8 @@ TEST_F(NumericalPictures, EveryPageOfTheBeamAndOfItsEnvelopesIsPasted) {
   }
   // Each page is its own picture.
   for (std::size_t k = 1; k < pictures.size(); ++k) EXPECT_NE(pictures[k], pictures[k - 1]) << k;
-  EXPECT_TRUE(Form51.isNull());
-  EXPECT_TRUE(Form75.isNull());
+  EXPECT_TRUE(perBeamPlot.isNull());
+  EXPECT_TRUE(envelopeWindow.isNull());
   EXPECT_FALSE(numerical->isEnabled());
   EXPECT_FALSE(form.Buttons.at("BitBtn2")->isEnabled());
   EXPECT_FALSE(AppWindowCommandFlags().CombinationBeamMode);

@@ -48,7 +48,7 @@ struct SnapWindow : ::testing::Test {
   }
   static void Type(TSnapGrootteStaaf* w, const char* text) {
     w->MaskEdit1()->setText(text);
-    w->MaskEdit1Change(text);
+    w->TakeSnapSize(text);
   }
   static void Kind(TSnapGrootteStaaf* w, int item) {
     w->RadioGroup1()->button(item)->click();

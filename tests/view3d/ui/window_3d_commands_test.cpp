@@ -580,7 +580,7 @@ TEST(Commands3DLook, WindowsAndOutlinesInEveryLanguageAndSize) {
         o.state = &state;
         o.settings = &settings;
         o.view = &view;
-        TForm114* options = OpenPlotOptionsWindow3D(o, nullptr);
+        PlotOptionsWindow3D* options = OpenPlotOptionsWindow3D(o, nullptr);
         options->FormActivate();
         QApplication::processEvents();
         save(options, "options_geometry_" + l);
@@ -612,7 +612,7 @@ TEST(Commands3DLook, WindowsAndOutlinesInEveryLanguageAndSize) {
       o.state = &state;
       o.settings = &settings;
       o.view = &view;
-      TForm114* options = OpenPlotOptionsWindow3D(o, nullptr);
+      PlotOptionsWindow3D* options = OpenPlotOptionsWindow3D(o, nullptr);
       QApplication::processEvents();
       EXPECT_GE(options->height(), 620);
       save(options, QStringLiteral("options_kind%1_%2").arg(kind).arg(l));

@@ -112,18 +112,19 @@ TEST_F(Edits3D, DoubleClickOnANodeOpensTheNodeWindow) {
   Window3D* w = Open();
   ASSERT_NE(w, nullptr);
   DoubleClickAt(w, NodeAt(5));
-  ASSERT_TRUE(w->Form110);
+  ASSERT_TRUE(w->clickedNode3D);
   EXPECT_FALSE(w->Flags().DoubleClickPending);
   const auto& c = job.NodeCoords[4];
   for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(w->Form110->Edit(k)->text().toStdString(), FormatFixed(c[static_cast<std::size_t>(k - 1)], 8, 3));
-  EXPECT_EQ(w->Form110->Label(5)->text(), "5");
-  EXPECT_EQ(w->Form110->windowTitle().toStdString(), Text(3347));
+    EXPECT_EQ(w->clickedNode3D->Edit(k)->text().toStdString(),
+              FormatFixed(c[static_cast<std::size_t>(k - 1)], 8, 3));
+  EXPECT_EQ(w->clickedNode3D->Label(5)->text(), "5");
+  EXPECT_EQ(w->clickedNode3D->windowTitle().toStdString(), Text(3347));
   // New coordinates reach the coordinates window and the job.
-  w->Form110->Edit(3)->setText("12.5");
-  w->Form110->BitBtn1Click();
+  w->clickedNode3D->Edit(3)->setText("12.5");
+  w->clickedNode3D->AcceptNodeEdit();
   QApplication::processEvents();
-  EXPECT_FALSE(w->Form110);
+  EXPECT_FALSE(w->clickedNode3D);
   EXPECT_EQ(job.NodeCoords[4][2], 12.5);
   EXPECT_EQ(nodesChanged, 1);
 }
@@ -134,7 +135,7 @@ TEST_F(Edits3D, DoubleClickInBeamModeOpensNothingAndAddsNoBeam) {
   static_cast<QAbstractButton*>(w->Part("SpeedButton1"))->click();
   const int beams = job.BeamCount;
   DoubleClickAt(w, NodeAt(5));
-  EXPECT_FALSE(w->Form110);
+  EXPECT_FALSE(w->clickedNode3D);
   EXPECT_EQ(job.BeamCount, beams);
   EXPECT_TRUE(w->Flags().DoubleClickPending);  // stays until a value consumes it
   EXPECT_FALSE(w->ClickState().line.FirstPointOfLineSet);
@@ -182,28 +183,28 @@ TEST_F(Edits3D, NodeWindowDeletesTheLastFreeNode) {
   const int n = job.NodeCount;
   w->Hits().NodeUnderCursor = true;
   w->Hits().HitIndex3D = n;
-  w->Image1DblClick();
-  ASSERT_TRUE(w->Form110);
-  w->Form110->CheckBox1()->setChecked(true);
-  w->Form110->BitBtn1Click();
+  w->EditItemUnderCursor();
+  ASSERT_TRUE(w->clickedNode3D);
+  w->clickedNode3D->CheckBox1()->setChecked(true);
+  w->clickedNode3D->AcceptNodeEdit();
   EXPECT_EQ(job.NodeCount, n - 1);
   EXPECT_EQ(static_cast<QAbstractButton*>(w->Part("Button1"))->text().toStdString(), Text(3150) + std::to_string(n));
   // A node a beam uses: 522, the job as it was, the window closed.
   w->Hits().HitIndex3D = 1;
-  w->Image1DblClick();
-  ASSERT_TRUE(w->Form110);
+  w->EditItemUnderCursor();
+  ASSERT_TRUE(w->clickedNode3D);
   const Job before = job;
-  w->Form110->CheckBox1()->setChecked(true);
-  w->Form110->BitBtn1Click();
+  w->clickedNode3D->CheckBox1()->setChecked(true);
+  w->clickedNode3D->AcceptNodeEdit();
   QApplication::processEvents();
   EXPECT_EQ(job, before);
   ASSERT_FALSE(ui.TextNumbers().empty());
   EXPECT_EQ(ui.TextNumbers().back(), 522);
-  EXPECT_FALSE(w->Form110);
+  EXPECT_FALSE(w->clickedNode3D);
   // An index outside the nodes opens nothing.
   w->Hits().HitIndex3D = job.NodeCount + 3;
-  w->Image1DblClick();
-  EXPECT_FALSE(w->Form110);
+  w->EditItemUnderCursor();
+  EXPECT_FALSE(w->clickedNode3D);
 }
 
 TEST_F(Edits3D, ValueWindowEditsOneNodalForceAndCancelTakesItBack) {
@@ -213,11 +214,11 @@ TEST_F(Edits3D, ValueWindowEditsOneNodalForceAndCancelTakesItBack) {
   w->Hits().HitIndex3D = 22;  // node 4, moment about Y
   state.Plot3D.ScreenPoints3D.Second[22] = 'y';
   w->OpenValueWindow3D();
-  ASSERT_TRUE(w->Form111);
-  EXPECT_EQ(w->Form111->Label(1)->text().toStdString(), Text(3354) + "[kN.m]");
-  EXPECT_EQ(w->Form111->Label(5)->text(), "4");
-  w->Form111->Edit1()->setText("2.75");
-  w->Form111->BitBtn1Click();
+  ASSERT_TRUE(w->clickedValue3D);
+  EXPECT_EQ(w->clickedValue3D->Label(1)->text().toStdString(), Text(3354) + "[kN.m]");
+  EXPECT_EQ(w->clickedValue3D->Label(5)->text(), "4");
+  w->clickedValue3D->Edit1()->setText("2.75");
+  w->clickedValue3D->AcceptValue();
   EXPECT_EQ(job.NodalLoads[0][22], 2.75);
   EXPECT_EQ(CancelJournalChanges3D(w->ClickState().history.Journal, job), 1);
   EXPECT_EQ(job.NodalLoads[0][22], 0.0);
@@ -406,9 +407,9 @@ TEST_F(Edits3D, ArrowHeldRepeatsThroughTimer1) {
   ASSERT_NE(w, nullptr);
   const double x0 = state.Plot3D.PanX3D;
   w->ArrowHeld(PanDirection3D::Right, true);
-  for (int k = 0; k < 3; ++k) w->Timer1Timer();
+  for (int k = 0; k < 3; ++k) w->PanWhileArrowHeld();
   w->ArrowHeld(PanDirection3D::Right, false);
-  w->Timer1Timer();
+  w->PanWhileArrowHeld();
   EXPECT_NEAR(state.Plot3D.PanX3D - x0, 6 * view.PanStepX3D, 1e-9 * std::abs(view.PanStepX3D) + 1e-12);
 }
 
@@ -437,7 +438,7 @@ TEST_F(Edits3D, MarkBoxesAndHelpContexts) {
   auto* beams = static_cast<QComboBox*>(w->Part("ComboBox1"));
   beams->setCurrentIndex(-1);
   beams->setEditText("9999");
-  w->ComboBox1Change();
+  w->MarkChosenBeam();
   EXPECT_EQ(state.Plot3D.MarkedBeam3D, job.BeamCount - 1);
   w->FormMouseMove();
   EXPECT_EQ(w->HelpContext3D, 3520);
@@ -467,17 +468,17 @@ TEST_F(Edits3D, LookOfTheSmallWindows) {
     w->show();
     w->Hits().NodeUnderCursor = true;
     w->Hits().HitIndex3D = 5;
-    w->Image1DblClick();
-    ASSERT_TRUE(w->Form110);
+    w->EditItemUnderCursor();
+    ASSERT_TRUE(w->clickedNode3D);
     QApplication::processEvents();
-    w->Form110->grab().save(folder + QStringLiteral("/node_window_%1.png").arg(language));
+    w->clickedNode3D->grab().save(folder + QStringLiteral("/node_window_%1.png").arg(language));
     w->Hits().ValueWindowNodal3D = true;
     w->Hits().HitIndex3D = 22;
     state.Plot3D.ScreenPoints3D.Second[22] = 'y';
     w->OpenValueWindow3D();
-    ASSERT_TRUE(w->Form111);
+    ASSERT_TRUE(w->clickedValue3D);
     QApplication::processEvents();
-    w->Form111->grab().save(folder + QStringLiteral("/value_window_%1.png").arg(language));
+    w->clickedValue3D->grab().save(folder + QStringLiteral("/value_window_%1.png").arg(language));
     static_cast<QAbstractButton*>(w->Part("SpeedButton29"))->click();
     for (int k = 0; k < 8; ++k) w->RotationTimer(2);
     QApplication::processEvents();

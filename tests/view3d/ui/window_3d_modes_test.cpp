@@ -244,20 +244,20 @@ TEST_F(Modes3D, SnapFailureNotice) {
   EXPECT_TRUE(n->windowFlags() & Qt::WindowDoesNotAcceptFocus);
   EXPECT_TRUE(n->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(n->Timer1()->interval(), 4000);
-  n->Timer2Timer();
+  n->BlinkNotice();
   EXPECT_EQ(n->Colour(), QColor(255, 200, 0));
-  n->Timer2Timer();
+  n->BlinkNotice();
   EXPECT_EQ(n->Colour(), QColor(Qt::black));
   // A second failure gets a notice of its own; each closes on its own time.
   QPointer<TSnapWaarschuwing> second = ShowSnapFailureNotice(&main, true);
   EXPECT_EQ(second->Label2()->text().toStdString(), Text(367));
-  second->Timer1Timer();
+  second->CloseAfterTimeout();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(second);
   EXPECT_FALSE(SnapWaarschuwing);
   EXPECT_TRUE(n);
-  n->Timer1Timer();
+  n->CloseAfterTimeout();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(n);
 }
@@ -381,7 +381,7 @@ TEST(CaseSeam3D, TabAndDirectionReachTheOpenWindows) {
   QApplication::processEvents();
   points->findChild<QTabBar*>("TabSet1")->setCurrentIndex(2);
   perBeam->findChild<QTabBar*>("TabSet1")->setCurrentIndex(2);
-  w->TabSet1Click(0);
+  w->ChooseCaseTab(0);
   EXPECT_EQ(points->findChild<QTabBar*>("TabSet1")->currentIndex(), 0);
   EXPECT_EQ(perBeam->findChild<QTabBar*>("TabSet1")->currentIndex(), 0);
   auto* group = w->Part("RadioGroup1");

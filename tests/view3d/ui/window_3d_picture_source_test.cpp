@@ -83,7 +83,7 @@ TEST(Window3DPictureSource, GeometryReactionsAndMomentsOfARealReportArePaintedOf
     geometry = run.PictureCount();
     run.Reactions();
     reactions = run.PictureCount() - geometry;
-    EXPECT_TRUE(Form108.isNull());  // the chooser goes after its kind
+    EXPECT_TRUE(forceChoice3D.isNull());  // the chooser goes after its kind
     run.Moments();
     all = run.PictureCount();
   }
@@ -94,7 +94,7 @@ TEST(Window3DPictureSource, GeometryReactionsAndMomentsOfARealReportArePaintedOf
   EXPECT_GE(reactions, job.BaseCaseCount);
   EXPECT_GE(all, geometry + reactions + 3 * job.BaseCaseCount);  // three moment kinds
   EXPECT_TRUE(PlotGeometrie3D.isNull());
-  EXPECT_TRUE(Form108.isNull());
+  EXPECT_TRUE(forceChoice3D.isNull());
   EXPECT_FALSE(view.ForceTypeWindowOpen);
   EXPECT_FALSE(view.PlotForTextInsert);
   EXPECT_TRUE(view.CameraWriteBackOn);

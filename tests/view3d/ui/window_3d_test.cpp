@@ -139,7 +139,7 @@ TEST_F(Window3DTest, OpensForA3DJobOnlyAndGivesTheMenuItemsBack) {
   for (const TBeamPlotState3D& b : job.BeamPlotState3D) EXPECT_TRUE(b.Visible);
   state.Display.ResultPlot3D = true;
   view.DisplacementView3D = true;
-  w->BitBtn1Click();
+  w->CheckCrossingsAndClose();
   QApplication::processEvents();
   EXPECT_TRUE(PlotGeometrie3D.isNull());
   EXPECT_FALSE(view.Window3DOpen);

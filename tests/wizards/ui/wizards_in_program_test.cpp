@@ -109,7 +109,7 @@ TEST_F(WizardsInProgram, WhatTheWizardOpenedClosesWithItTheMenusWindowsStay) {
   TypeSpan(w, 2, "5");
   TypeSpan(w, 3, "5");
   Settle();
-  ASSERT_TRUE(Form43) << "the geometry window opens beside the wizard";
+  ASSERT_TRUE(geometry2D) << "the geometry window opens beside the wizard";
   Button(w, "Button4")->click();
   Settle();
   ASSERT_TRUE(distributedLoads2D);
@@ -119,7 +119,7 @@ TEST_F(WizardsInProgram, WhatTheWizardOpenedClosesWithItTheMenusWindowsStay) {
   Button(w, "BitBtn1")->click();
   Settle();
   EXPECT_TRUE(WizardDoorgaandeLiggers.isNull());
-  EXPECT_TRUE(Form43.isNull());
+  EXPECT_TRUE(geometry2D.isNull());
   EXPECT_TRUE(distributedLoads2D.isNull());
   EXPECT_FALSE(window->Commands().WindowOpen("TForm26"));
   EXPECT_TRUE(baseLoadCases) << "a window opened from the main menu stays";
@@ -146,18 +146,18 @@ TEST_F(WizardsInProgram, TheLoadWindowsOkOpensThePlotOnTheWizardsCase) {
   Settle();
   ASSERT_TRUE(distributedLoads2D);
   EXPECT_EQ(job.LoadCaseIndex, 1);
-  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(loadResult2D.isNull());
   Button(distributedLoads2D, "BitBtn1")->click();
   Settle();
   EXPECT_TRUE(distributedLoads2D.isNull());
-  ASSERT_TRUE(Form44) << ::testing::PrintToString(ui.TextNumbers());
+  ASSERT_TRUE(loadResult2D) << ::testing::PrintToString(ui.TextNumbers());
   EXPECT_EQ(state.PlotKind, PlotBeamLoads);
   EXPECT_EQ(job.LoadCaseIndex, 1);
   // The wizard closes the plot window with it.
   ui.answers.assign(2, Answer::Yes);
   Button(w, "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(loadResult2D.isNull());
 }
 
 // A wizard command answered No at 4418 and a tool opened and closed on a
