@@ -70,7 +70,7 @@ class InputWindowHost {
   virtual void MarkBeamIn3DWindow(int beam) { View3D().RepaintMarkBeam(beam - 1); }
   virtual void RefillBeamList3D() {}
   virtual void Close3DWindow() {}
-  // The 3D tools that draw a 2D portal (Form113, Qv2_3D_2Dschermen).
+  // The 3D tools that draw a 2D portal (portalGenerator, Qv2_3D_2Dschermen).
   virtual bool PortalToolOpen() { return false; }
   virtual bool PlaneToolOpen() { return false; }
 };

@@ -41,7 +41,7 @@ bool IsNonLinear(const Job& job) {
 }
 
 void EigenfrequencySet(MenuStateTable& menus) {
-  menus.Panel2Text = Text(7);
+  menus.CalculationTypeText = Text(7);
   DisableAll(menus,
              {"Belastiggevallen", "Excentrischeaansluitingen1", "Knoopbelastingen1",
               "Staafbelastingen1", "plotStaafbelastingen1", "plotKnoopbelastingen1",
@@ -67,7 +67,7 @@ void StaticSet(const Job& job, const ProgramState& state, MenuStateTable& menus)
   DisableAll(menus, {"ToolButton11", "ToolButton12"});
 
   if (influenceLines) {
-    menus.Panel2Text = Text(82);
+    menus.CalculationTypeText = Text(82);
     HideAll(menus, {"Grafisch1", "Numeriek1", "N13", "Totalequorvel1", "Omhullenden1",
                     "Combinatiestaaf1", "perStaaf1", "Vervormingen1", "N16", "Rapportgenerator1"});
     menus.Show("Invloedslijnen2");
@@ -87,10 +87,10 @@ void StaticSet(const Job& job, const ProgramState& state, MenuStateTable& menus)
                "ToolButton9", "plotStaafbelastingen1", "plotKnoopbelastingen1", "Belastiggevallen",
                "Knoopbelastingen1", "Staafbelastingen1", "Voorspanning1"});
     if (IsNonLinear(job)) {
-      menus.Panel2Text = Text(5);
+      menus.CalculationTypeText = Text(5);
       DisableAll(menus, {"BelastingCombinaties1", "Invloedslijnen1", "Omhullenden1"});
     } else {
-      menus.Panel2Text = job.Earthquake.SwitchedOn ? Text(4833) : Text(6);
+      menus.CalculationTypeText = job.Earthquake.SwitchedOn ? Text(4833) : Text(6);
       EnableAll(menus, {"BelastingCombinaties1", "Invloedslijnen1"});
       menus.Show("Omhullenden1");
     }

@@ -35,7 +35,7 @@ class MenuStateTable {
   void Disable(std::string_view name) { (*this)[name].enabled = false; }
 
   // The text of the type-of-calculation panel.
-  std::string Panel2Text;
+  std::string CalculationTypeText;
 
  private:
   std::map<std::string, MenuItemState, std::less<>> items_;

@@ -47,7 +47,7 @@ class ShellWindow {
   // Closes every child window.
   virtual void CloseAllChildWindows() = 0;
   // Closes the output text window (EditForm) and the calculation log
-  // (Form42) when they are open.
+  // (calculationLog) when they are open.
   virtual void CloseOutputAndLogWindows() = 0;
   // Closes the 2D and the 3D geometry window when they are open.
   virtual void CloseGeometryWindows() = 0;

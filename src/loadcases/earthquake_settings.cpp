@@ -87,7 +87,7 @@ void EarthquakeWindowModel::LoadEarthquakeControls() {
 void EarthquakeWindowModel::ShowCalculationKind(bool earthquake) {
   items_.SetItemEnabled("Excentrischeaansluitingen1", !earthquake);
   MenuStateTable table = items_.MenuStates();
-  table.Panel2Text = Text(earthquake ? 4833 : 6);
+  table.CalculationTypeText = Text(earthquake ? 4833 : 6);
   items_.ApplyMenuStates(table);
 }
 

@@ -14,7 +14,7 @@ bool DeleteFileToRecycleBin(const std::string& fileName) {
   return QFile::moveToTrash(name);
 }
 
-void Verwijderenbestand1Click(ShellContext& shell) {
+void DeleteJobFile(ShellContext& shell) {
   FileDialogRequest request;
   request.title = Text(TextDeleteTitle);
   request.filter = Text(TextDeleteFilter) + " {*.qvi}|*.qvi|{*.q3i}|*.q3i";

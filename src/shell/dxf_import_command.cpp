@@ -15,7 +15,7 @@
 
 namespace quorv {
 
-void ImporterenDXF1Click(ShellContext& shell, const std::function<void()>& openFactorWindow) {
+void ImportDxfFile(ShellContext& shell, const std::function<void()>& openFactorWindow) {
   WaitCursor wait(shell.ui);
   shell.window.CloseAllChildWindows();
 

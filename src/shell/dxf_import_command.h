@@ -16,6 +16,6 @@ inline constexpr int TextDxfImportAgain = 4596;
 
 // ImporterenDXF1: `openFactorWindow` is called after a drawing without
 // units was imported, for the factor window.
-void ImporterenDXF1Click(ShellContext& shell, const std::function<void()>& openFactorWindow);
+void ImportDxfFile(ShellContext& shell, const std::function<void()>& openFactorWindow);
 
 }  // namespace quorv

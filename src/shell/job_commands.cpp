@@ -200,7 +200,7 @@ void NewJobWindowResets(ShellContext& shell) {
   window.UpdateMainCaption();
 }
 
-void Nieuwprobleem1Click(ShellContext& shell) {
+void StartNewJob(ShellContext& shell) {
   try {
     NieuwProbleem(shell, true);
   } catch (...) {

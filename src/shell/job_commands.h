@@ -47,7 +47,7 @@ bool NieuwProbleem(ShellContext& shell, bool Ask);
 // after a successful 2D read.
 void NewJobWindowResets(ShellContext& shell);
 // The menu item and tool button: NieuwProbleem(Ask) swallowing exceptions.
-void Nieuwprobleem1Click(ShellContext& shell);
+void StartNewJob(ShellContext& shell);
 
 // ---- The read road -----------------------------------------------------------------
 enum class JobReadOutcome { Read, Cancelled, Failed };
@@ -89,6 +89,6 @@ bool WriteJobPictureFor(ShellContext& shell, const std::string& base);
 // Moves the file to the desktop's trash; false when it does not exist or
 // could not be moved.
 bool DeleteFileToRecycleBin(const std::string& fileName);
-void Verwijderenbestand1Click(ShellContext& shell);
+void DeleteJobFile(ShellContext& shell);
 
 }  // namespace quorv

@@ -121,11 +121,11 @@ void MRUGOpenChild(ShellContext& shell, int index) {
   }
 }
 
-void Wissenlijst1Click(ShellContext& shell) {
+void ClearRecentJobs(ShellContext& shell) {
   ClearList(shell, shell.recent.Jobs, MRUGDisplay);
 }
 
-void Wissenlijst2Click(ShellContext& shell) {
+void ClearRecentEditorFiles(ShellContext& shell) {
   ClearList(shell, shell.recent.Editor, MRUDisplay);
 }
 

@@ -25,10 +25,10 @@ void MRUOpenChild(ShellContext& shell, int index);
 // first), then 305 + name; the list order, JobSaved and CalculationDone stay.
 void MRUGOpenChild(ShellContext& shell, int index);
 
-// Wissenlijst1Click (job list) / Wissenlijst2Click (text-editor list):
+// ClearRecentJobs (job list) / ClearRecentEditorFiles (text-editor list):
 // question 2209 (Yes/No); Yes empties every entry and shows the list again.
 // The store keeps the old entries until the program ends.
-void Wissenlijst1Click(ShellContext& shell);
-void Wissenlijst2Click(ShellContext& shell);
+void ClearRecentJobs(ShellContext& shell);
+void ClearRecentEditorFiles(ShellContext& shell);
 
 }  // namespace quorv

@@ -163,7 +163,7 @@ void InvoerControleClick(ShellContext& shell) {
   if (!shell.job.Is2D()) shell.state.Display.ResultPlot3D = false;
 }
 
-std::string Echoinvoergegevens1Click(ShellContext& shell) {
+std::string EchoInputData(ShellContext& shell) {
   const ProgramState& state = shell.state;
   std::optional<std::string> folder = AbsoluteFolderOf(state.OutputFileName);
   if (!folder) folder = AbsoluteFolderOf(state.JobFileName);

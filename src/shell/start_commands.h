@@ -27,9 +27,9 @@ void BerekeningStartenClick(ShellContext& shell);
 // job's window returns to showing input.
 void InvoerControleClick(ShellContext& shell);
 
-// Echoinvoergegevens1Click: the echo of the job kind written into "Echo"
+// EchoInputData: the echo of the job kind written into "Echo"
 // (in the folder of OutputFileName, else of JobFileName, else the command
 // folder) and shown with ShowOutputFile. Returns the echo's absolute name.
-std::string Echoinvoergegevens1Click(ShellContext& shell);
+std::string EchoInputData(ShellContext& shell);
 
 }  // namespace quorv

@@ -46,7 +46,7 @@ TEST_F(MenuStateTest, NewTwoDimensionalJob) {
   state.AnimateEigenmodes = true;
   menus.Disable("Typeberekening1");  // named by no step: keeps its state
   Refresh(true);
-  EXPECT_EQ(menus.Panel2Text, "Statical");
+  EXPECT_EQ(menus.CalculationTypeText, "Statical");
   EXPECT_FALSE(state.AnimateEigenmodes);
   ExpectStates(menus,
                {{"Eigenfrequenties1", false, true},
@@ -71,7 +71,7 @@ TEST_F(MenuStateTest, NewTwoDimensionalJob) {
 TEST_F(MenuStateTest, TwoDimensionalEigenfrequencyJob) {
   job.StaticCalculation = false;
   Refresh(job.StaticCalculation);
-  EXPECT_EQ(menus.Panel2Text, "Eigen-frequencies");
+  EXPECT_EQ(menus.CalculationTypeText, "Eigen-frequencies");
   ExpectStates(menus,
                {{"Belastiggevallen", true, false},
                 {"Knoopbelastingen1", true, false},
@@ -91,7 +91,7 @@ TEST_F(MenuStateTest, TwoDimensionalEigenfrequencyJob) {
 TEST_F(MenuStateTest, InfluenceLinesBeforeAndAfterResults) {
   job.InfluenceLineCount = 2;
   Refresh(true);
-  EXPECT_EQ(menus.Panel2Text, "Influence lines");
+  EXPECT_EQ(menus.CalculationTypeText, "Influence lines");
   const std::vector<Expect> before{{"Grafisch1", false, true},
                                    {"Numeriek1", false, true},
                                    {"N13", false, true},
@@ -126,7 +126,7 @@ TEST_F(MenuStateTest, ThreeDimensionalEarthquakeJob) {
   job.Earthquake.SwitchedOn = true;
   job.StaticCalculation3D = true;
   Refresh(true);
-  EXPECT_EQ(menus.Panel2Text, "Earthquake");
+  EXPECT_EQ(menus.CalculationTypeText, "Earthquake");
   ExpectStates(menus,
                {{"Geconcentreerdemassas1", true, true},
                 {"Excentrischeaansluitingen1", true, false},
@@ -148,7 +148,7 @@ TEST_F(MenuStateTest, ReadingThreeDimensionalJobsShowsMassesOnlyForEigenfrequenc
 
   job.StaticCalculation3D = true;
   Refresh(job.StaticCalculation3D);
-  EXPECT_EQ(menus.Panel2Text, "Statical");
+  EXPECT_EQ(menus.CalculationTypeText, "Statical");
   ExpectStates(
       menus, {{"Geconcentreerdemassas1", false, true}, {"Excentrischeaansluitingen1", true, true}},
       "3D static");
@@ -173,7 +173,7 @@ TEST_F(MenuStateTest, NonLinearJobsDisableCombinationsAndEnvelopes) {
     nl.SpringNodes.PlasticPresent = c.plasticSprings;
     MenuStateTable table;
     SetMenusForCalculationType(true, nl, state, table);
-    EXPECT_EQ(table.Panel2Text, c.nonLinear ? "Statical (NL)" : "Statical") << c.scene;
+    EXPECT_EQ(table.CalculationTypeText, c.nonLinear ? "Statical (NL)" : "Statical") << c.scene;
     ExpectStates(table,
                  {{"BelastingCombinaties1", true, !c.nonLinear},
                   {"Invloedslijnen1", true, !c.nonLinear},

@@ -183,7 +183,7 @@ TEST_F(Quake, SwitchedOnOkMarksTheMenuPanelAndChooser) {
   EXPECT_TRUE(w.Ok());
   EXPECT_TRUE(items.Item("Geconcentreerdemassas1").visible);
   EXPECT_FALSE(items.Item("Excentrischeaansluitingen1").enabled);
-  EXPECT_EQ(items.menuStates.Panel2Text, "Earthquake");
+  EXPECT_EQ(items.menuStates.CalculationTypeText, "Earthquake");
   EXPECT_EQ(chooser.marks, 1);
   // Without an open chooser nothing is marked.
   BeamLoadChooser3DLink closed;
@@ -229,7 +229,7 @@ TEST_F(Quake, SwitchingOffDropsTheEarthquakeCaseOnYes) {
     EXPECT_EQ(job.CombinationCases[0], row.keptCases);
     EXPECT_EQ(job.CombinationFactors[0], row.keptFactors);
     EXPECT_TRUE(items.Item("Excentrischeaansluitingen1").enabled);
-    EXPECT_EQ(items.menuStates.Panel2Text, "Statical");
+    EXPECT_EQ(items.menuStates.CalculationTypeText, "Statical");
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(Quake, CancelReturnsToTheJobAsOpened) {
   w.Cancel();
   EXPECT_TRUE(job == opened);
   EXPECT_TRUE(items.Item("Excentrischeaansluitingen1").enabled);
-  EXPECT_EQ(items.menuStates.Panel2Text, "Statical");
+  EXPECT_EQ(items.menuStates.CalculationTypeText, "Statical");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class DxfImportCommandTest : public ::testing::Test {
   bool Import(const std::string& file) {
     f->chooser.openAnswers.push_back(file);
     bool factor = false;
-    ImporterenDXF1Click(f->shell, [&factor] { factor = true; });
+    ImportDxfFile(f->shell, [&factor] { factor = true; });
     return factor;
   }
   QTemporaryDir dir_;
@@ -91,7 +91,7 @@ TEST_F(DxfImportCommandTest, RefusalsChangeNothing) {
   // Cancel in the dialog: nothing at all.
   f->ui.events.clear();
   f->chooser.openAnswers.push_back(std::nullopt);
-  ImporterenDXF1Click(f->shell, {});
+  ImportDxfFile(f->shell, {});
   EXPECT_TRUE(f->ui.events.empty());
   EXPECT_EQ(f->job, before);
 }

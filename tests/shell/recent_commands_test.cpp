@@ -137,7 +137,7 @@ TEST_F(RecentCommands, ClearAsksAndLeavesTheStoreAsItWas) {
   MRUDisplay(f.recent.Editor, f.window);
 
   f.ui.answers = {Answer::No};
-  Wissenlijst1Click(f.shell);
+  ClearRecentJobs(f.shell);
   EXPECT_EQ(f.recent.Jobs.Entry(1), "/jobs/b.qvi");
   ASSERT_EQ(f.ui.events.size(), 1u);
   EXPECT_EQ(f.ui.events[0].textNo, TextClearListQuestion);
@@ -145,7 +145,7 @@ TEST_F(RecentCommands, ClearAsksAndLeavesTheStoreAsItWas) {
   EXPECT_EQ(f.ui.events[0].buttons, Buttons::YesNo);
 
   f.ui.answers = {Answer::Yes, Answer::Yes};
-  Wissenlijst1Click(f.shell);
+  ClearRecentJobs(f.shell);
   EXPECT_FALSE(f.recent.Jobs.AnySet());
   EXPECT_EQ(f.recent.Jobs.Entries().size(), 10u);
   EXPECT_FALSE(f.window.ItemVisible("MRUG1"));
@@ -153,7 +153,7 @@ TEST_F(RecentCommands, ClearAsksAndLeavesTheStoreAsItWas) {
   EXPECT_FALSE(f.window.ItemVisible("Wissenlijst1"));
   // The text-editor list is the other command's.
   EXPECT_TRUE(f.window.ItemVisible("MRU1"));
-  Wissenlijst2Click(f.shell);
+  ClearRecentEditorFiles(f.shell);
   EXPECT_FALSE(f.recent.Editor.AnySet());
   EXPECT_FALSE(f.window.ItemVisible("MRU1"));
   EXPECT_FALSE(f.window.ItemVisible("Wissenlijst2"));
@@ -181,7 +181,7 @@ TEST_F(DeleteFile, TheFourthJobEntryLeavesBothListsAndTheOthersMoveUp) {
   f.chooser.openAnswers = {doomed};
   f.ui.answers = {Answer::Ok};
 
-  Verwijderenbestand1Click(f.shell);
+  DeleteJobFile(f.shell);
 
   ASSERT_EQ(f.chooser.openRequests.size(), 1u);
   const FileDialogRequest& request = f.chooser.openRequests[0];
@@ -212,7 +212,7 @@ TEST_F(DeleteFile, AFileInNoListIsMovedAndNoListChanges) {
   f.recent.Jobs.SetEntries({Path("a.qvi")});
   f.chooser.openAnswers = {loose};
   f.ui.answers = {Answer::Ok};
-  Verwijderenbestand1Click(f.shell);
+  DeleteJobFile(f.shell);
   EXPECT_TRUE(trash.Holds("loose.q3i"));
   EXPECT_EQ(f.recent.Jobs.Entry(0), Path("a.qvi"));
   EXPECT_EQ(Texts(), std::vector<int>{TextDeleteQuestion});
@@ -226,7 +226,7 @@ TEST_F(DeleteFile, FailuresAndCancelsLeaveFileAndLists) {
   // A missing file: 297, the lists untouched.
   f.chooser.openAnswers = {Path("missing.qvi")};
   f.ui.answers = {Answer::Ok};
-  Verwijderenbestand1Click(f.shell);
+  DeleteJobFile(f.shell);
   EXPECT_EQ(Texts(), (std::vector<int>{TextDeleteQuestion, TextDeleteFailed}));
   EXPECT_EQ(f.ui.events[1].kind, MessageKind::Error);
 
@@ -234,8 +234,8 @@ TEST_F(DeleteFile, FailuresAndCancelsLeaveFileAndLists) {
   f.ui.events.clear();
   f.chooser.openAnswers = {kept};
   f.ui.answers = {Answer::Cancel};
-  Verwijderenbestand1Click(f.shell);
-  Verwijderenbestand1Click(f.shell);
+  DeleteJobFile(f.shell);
+  DeleteJobFile(f.shell);
   EXPECT_EQ(Texts(), std::vector<int>{TextDeleteQuestion});
   EXPECT_TRUE(QFile::exists(QString::fromStdString(kept)));
   EXPECT_EQ(f.recent.Jobs.Entries(), before);

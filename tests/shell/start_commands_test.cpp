@@ -419,7 +419,7 @@ TEST_F(StartCommandsTest, EchoGoesBesideTheOutputAndLeavesTheJobAlone) {
     f.state.OutputFileName = c.output;
     f.state.JobFileName = c.job;
 
-    const std::string echo = Echoinvoergegevens1Click(f.shell);
+    const std::string echo = EchoInputData(f.shell);
     EXPECT_EQ(echo, c.echoFolder + "/Echo");
     EXPECT_FALSE(ReadBytes(echo).empty());
     ASSERT_EQ(f.ui.textWindowRequests.size(), 1u);

@@ -17,8 +17,8 @@
 
 namespace quorv {
 
-QPointer<TForm69> Form69;
-QPointer<TForm82> Form82;
+QPointer<ModeCountWindow2D> modeCount2D;
+QPointer<ModeCountWindow3D> modeCount3D;
 
 namespace {
 
@@ -50,12 +50,12 @@ ModeCountWindow::ModeCountWindow(QMdiArea* area, const Job& job, ProgramState& s
 
 ModeCountWindow::~ModeCountWindow() = default;
 
-TForm69::~TForm69() {
-  if (Form69 == this) Form69 = nullptr;
+ModeCountWindow2D::~ModeCountWindow2D() {
+  if (modeCount2D == this) modeCount2D = nullptr;
 }
 
-TForm82::~TForm82() {
-  if (Form82 == this) Form82 = nullptr;
+ModeCountWindow3D::~ModeCountWindow3D() {
+  if (modeCount3D == this) modeCount3D = nullptr;
 }
 
 void ModeCountWindow::FormCreate(QMdiArea* area) {
@@ -88,9 +88,9 @@ void ModeCountWindow::FormCreate(QMdiArea* area) {
   Edit1->setText(QString::fromLatin1(DefaultModeCountText));
   Label2->setText(QStringLiteral(" <= ") + QString::number(maximum_));
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(Edit1, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { ComputeEigenmodes(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { CancelAndClose(); });
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] { ComputeEigenmodes(); });
 
   setWidget(Client);
   if (area) area->addSubWindow(this);
@@ -104,7 +104,7 @@ void ModeCountWindow::FormCreate(QMdiArea* area) {
   Edit1->setFocus();
 }
 
-void ModeCountWindow::BitBtn1Click() {
+void ModeCountWindow::ComputeEigenmodes() {
   if (ran_) return;
   const std::int32_t count = ReadModeCount(Edit1->text().toStdString());
   if (const int message = ModeCountMessage(count, maximum_)) {
@@ -130,13 +130,13 @@ void ModeCountWindow::BitBtn1Click() {
     ComputeEigenfrequencies2D(job, state, ui, arrays, count, steps);
 }
 
-void ModeCountWindow::BitBtn2Click() {
+void ModeCountWindow::CancelAndClose() {
   close();
 }
 
 void ModeCountWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    BitBtn2Click();
+    CancelAndClose();
     return;
   }
   QMdiSubWindow::keyPressEvent(event);
@@ -145,8 +145,8 @@ void ModeCountWindow::keyPressEvent(QKeyEvent* event) {
 void ModeCountWindow::closeEvent(QCloseEvent* event) {
   QMdiSubWindow::closeEvent(event);
   if (!event->isAccepted()) return;
-  if (static_cast<QObject*>(Form69.data()) == this) Form69 = nullptr;
-  if (static_cast<QObject*>(Form82.data()) == this) Form82 = nullptr;
+  if (static_cast<QObject*>(modeCount2D.data()) == this) modeCount2D = nullptr;
+  if (static_cast<QObject*>(modeCount3D.data()) == this) modeCount3D = nullptr;
   // Closed without a run: no results of this job exist.
   if (!ran_) {
     ran_ = true;
@@ -158,13 +158,13 @@ void ModeCountWindow::closeEvent(QCloseEvent* event) {
 ModeCountWindow* OpenModeCountWindow(QMdiArea* area, const Job& job, ProgramState& state,
                                      UserInterface& ui, EigenRunSteps steps) {
   if (job.Is3D()) {
-    if (Form82) Form82->close();
-    Form82 = new TForm82(area, job, state, ui, std::move(steps));
-    return Form82;
+    if (modeCount3D) modeCount3D->close();
+    modeCount3D = new ModeCountWindow3D(area, job, state, ui, std::move(steps));
+    return modeCount3D;
   }
-  if (Form69) Form69->close();
-  Form69 = new TForm69(area, job, state, ui, std::move(steps));
-  return Form69;
+  if (modeCount2D) modeCount2D->close();
+  modeCount2D = new ModeCountWindow2D(area, job, state, ui, std::move(steps));
+  return modeCount2D;
 }
 
 }  // namespace quorv

@@ -1,5 +1,5 @@
 // The small windows that ask how many eigenmodes an eigenfrequency run is
-// to report: TForm69 for a 2D job, TForm82 for a 3D job. They open after
+// to report: ModeCountWindow2D for a 2D job, ModeCountWindow3D for a 3D job. They open after
 // the input echo, keep a copy of the calculation's job and its numbered
 // degrees of freedom, and run the analysis from OK. Cancel or the close box
 // computes nothing.
@@ -43,8 +43,8 @@ class ModeCountWindow : public QMdiSubWindow {
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;
 
-  void BitBtn1Click();
-  void BitBtn2Click();
+  void ComputeEigenmodes();
+  void CancelAndClose();
 
  protected:
   ModeCountWindow(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
@@ -67,25 +67,25 @@ class ModeCountWindow : public QMdiSubWindow {
   bool ran_ = false;
 };
 
-class TForm69 : public ModeCountWindow {
+class ModeCountWindow2D : public ModeCountWindow {
  public:
-  TForm69(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
-          EigenRunSteps steps)
+  ModeCountWindow2D(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
+                    EigenRunSteps steps)
       : ModeCountWindow(area, job, state, ui, std::move(steps), false) {}
-  ~TForm69() override;
+  ~ModeCountWindow2D() override;
 };
 
-class TForm82 : public ModeCountWindow {
+class ModeCountWindow3D : public ModeCountWindow {
  public:
-  TForm82(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
-          EigenRunSteps steps)
+  ModeCountWindow3D(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
+                    EigenRunSteps steps)
       : ModeCountWindow(area, job, state, ui, std::move(steps), true) {}
-  ~TForm82() override;
+  ~ModeCountWindow3D() override;
 };
 
 // The open windows, nil while closed.
-extern QPointer<TForm69> Form69;
-extern QPointer<TForm82> Form82;
+extern QPointer<ModeCountWindow2D> modeCount2D;
+extern QPointer<ModeCountWindow3D> modeCount3D;
 
 // Opens the window of the job's kind on a copy of `job` in `area` (an open
 // one of that kind is closed first) and returns it.

@@ -53,8 +53,8 @@ TQV2_SchijvenRandvoorwaarden::TQV2_SchijvenRandvoorwaarden(Job& job, ProgramStat
   button1->setObjectName("Button1");
   auto* button2 = new QPushButton(TextQ(2520), this);
   button2->setObjectName("Button2");
-  connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(button1, &QPushButton::clicked, this, [this] { EqualizeDeltaXColumn(); });
+  connect(button2, &QPushButton::clicked, this, [this] { EqualizeDeltaYColumn(); });
   auto* label1 = new QLabel(TextQ(2521), this);
   label1->setObjectName("Label1");
   auto* label3 = new QLabel(TextQ(2522), this);
@@ -64,7 +64,7 @@ TQV2_SchijvenRandvoorwaarden::TQV2_SchijvenRandvoorwaarden(Job& job, ProgramStat
 
   // Help stays enabled, as the wall windows always had it.
   const OkCancelHelp okCancel = MakeOkCancelHelp(
-      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); }, {}, true);
+      this, [this] { AcceptSideSupports(); }, [this] { CancelChanges(); }, {}, true);
   auto* generation = new QPushButton(TextQ(429), this);
   generation->setObjectName("BitBtn4");
   okCancel.row->insertWidget(3, generation);
@@ -111,8 +111,8 @@ TQV2_SchijvenRandvoorwaarden::TQV2_SchijvenRandvoorwaarden(Job& job, ProgramStat
   AppGeometrySession().WallSupportWindowOpen = true;
   AppGeometrySession().WallSupportChosenWall = CurrentWall();
   connect(tabSet1_, &QTabBar::currentChanged, this, [this](int index) {
-    TabSet1Change(index + 1);
-    TabSet1Click();
+    ChooseWall(index + 1);
+    RefitGeometryWindow();
   });
 }
 
@@ -134,7 +134,7 @@ void TQV2_SchijvenRandvoorwaarden::ShowChosenWall() {
   labelEffect1_->setText(TextQ(2507) + QString::fromStdString(FormatInt(wall, 3)));
 }
 
-void TQV2_SchijvenRandvoorwaarden::TabSet1Change(int wall) {
+void TQV2_SchijvenRandvoorwaarden::ChooseWall(int wall) {
   try {
     if (wall < 1 || wall > job_.ShearWallCount) return;
     if (tabSet1_->currentIndex() != wall - 1) {
@@ -149,7 +149,7 @@ void TQV2_SchijvenRandvoorwaarden::TabSet1Change(int wall) {
   }
 }
 
-void TQV2_SchijvenRandvoorwaarden::TabSet1Click() {
+void TQV2_SchijvenRandvoorwaarden::RefitGeometryWindow() {
   if (!host_.GeometryWindowOpen()) return;
   host_.ResetGeometryZoom();
   host_.RepaintGeometryWindow();
@@ -207,19 +207,21 @@ void TQV2_SchijvenRandvoorwaarden::ReadSides() {
   host_.RepaintGeometryWindow();
 }
 
-void TQV2_SchijvenRandvoorwaarden::Button1Click() {
+void TQV2_SchijvenRandvoorwaarden::EqualizeDeltaXColumn() {
   for (int r = HeaderRows + 1; r < grid_.RowCount(); ++r) grid_.SetCell(3, r, grid_.Cell(3, HeaderRows));
   ReadSides();
 }
 
-void TQV2_SchijvenRandvoorwaarden::Button2Click() {
+void TQV2_SchijvenRandvoorwaarden::EqualizeDeltaYColumn() {
   for (int r = HeaderRows + 1; r < grid_.RowCount(); ++r) grid_.SetCell(4, r, grid_.Cell(4, HeaderRows));
   ReadSides();
 }
 
-void TQV2_SchijvenRandvoorwaarden::BitBtn1Click() { CloseConfirmed(); }
+void TQV2_SchijvenRandvoorwaarden::AcceptSideSupports() {
+  CloseConfirmed();
+}
 
-void TQV2_SchijvenRandvoorwaarden::BitBtn2Click() {
+void TQV2_SchijvenRandvoorwaarden::CancelChanges() {
   GuardedCancel([this] {
     for (std::size_t w = 0; w < copy_.size() && w < job_.WallMeshes.size(); ++w)
       job_.WallMeshes[w].SegmentSupports = copy_[w];

@@ -71,7 +71,7 @@ TQV2_SchijfEigenschappen::TQV2_SchijfEigenschappen(Job& job, ProgramState& state
 
   // Help stays enabled, as the wall windows always had it.
   const OkCancelHelp okCancel = MakeOkCancelHelp(
-      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); }, {}, true);
+      this, [this] { AcceptWallMaterials(); }, [this] { CancelChanges(); }, {}, true);
   auto* generation = new QPushButton(TextQ(429), this);
   generation->setObjectName("BitBtn4");
   okCancel.row->insertWidget(3, generation);
@@ -88,7 +88,8 @@ TQV2_SchijfEigenschappen::TQV2_SchijfEigenschappen(Job& job, ProgramState& state
   }
   FillGrid();
   (job_.WallPlaneStress ? planeStress_ : planeStrain_)->setChecked(true);
-  connect(buttons, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
+  connect(buttons, &QButtonGroup::idClicked, this,
+          [this](int id) { ChoosePlaneStressOrStrain(id); });
 }
 
 TQV2_SchijfEigenschappen::~TQV2_SchijfEigenschappen() {
@@ -123,9 +124,11 @@ void TQV2_SchijfEigenschappen::FillGrid() {
   grid_.EndFill();
 }
 
-void TQV2_SchijfEigenschappen::RadioGroup1Click(int item) { job_.WallPlaneStress = item == 0; }
+void TQV2_SchijfEigenschappen::ChoosePlaneStressOrStrain(int item) {
+  job_.WallPlaneStress = item == 0;
+}
 
-void TQV2_SchijfEigenschappen::BitBtn1Click() {
+void TQV2_SchijfEigenschappen::AcceptWallMaterials() {
   const int walls = std::min<int>(job_.ShearWallCount, static_cast<int>(job_.WallProperties.size()));
   std::vector<TWallProperties> read(job_.WallProperties.begin(), job_.WallProperties.begin() + walls);
   for (int w = 1; w <= walls; ++w) {
@@ -145,7 +148,7 @@ void TQV2_SchijfEigenschappen::BitBtn1Click() {
   CloseConfirmed();
 }
 
-void TQV2_SchijfEigenschappen::BitBtn2Click() {
+void TQV2_SchijfEigenschappen::CancelChanges() {
   GuardedCancel([this] {
     for (std::size_t w = 0; w < copy_.size() && w < job_.WallProperties.size(); ++w) {
       TWallProperties& p = job_.WallProperties[w];

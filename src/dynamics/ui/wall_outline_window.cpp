@@ -121,7 +121,7 @@ TFormSchijfNumeriekInvoer::TFormSchijfNumeriekInvoer(Job& job, ProgramState& sta
     for (TypeKnopenSchijven& p : job_.WallOutlines) RaiseToFour(p);
     for (auto& holes : job_.WallHoles)
       for (TypeKnopenSchijven& h : holes) RaiseToFour(h);
-    TabSet1Change(1);
+    ChooseWall(1);
   } else {
     FillOutlineGrid();
     FillHoleGrid();
@@ -129,13 +129,13 @@ TFormSchijfNumeriekInvoer::TFormSchijfNumeriekInvoer(Job& job, ProgramState& sta
   }
   checkBox1_->setChecked(WallPolygonCheckOn());
   bitBtn4_->setEnabled(job_.ShearWallCount > 0);
-  connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  connect(checkBox2_, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  connect(checkBox1_, &QCheckBox::clicked, this, [this] { TogglePolygonCheck(); });
+  connect(checkBox2_, &QCheckBox::clicked, this, [this] { SetBeamsFixedToMesh(); });
   connect(tabSet1_, &QTabBar::currentChanged, this, [this](int index) {
-    if (!filling_ && index >= 0) TabSet1Change(index + 1);
+    if (!filling_ && index >= 0) ChooseWall(index + 1);
   });
   connect(tabSet2_, &QTabBar::currentChanged, this, [this](int index) {
-    if (!filling_ && index >= 0) TabSet2Change(index + 1);
+    if (!filling_ && index >= 0) ChooseHole(index + 1);
   });
   timer1_->start(250);
 }
@@ -229,7 +229,7 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
 
   // Help stays enabled, as the wall windows always had it.
   const OkCancelHelp okCancel = MakeOkCancelHelp(
-      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); }, {}, true);
+      this, [this] { AcceptWallOutlines(); }, [this] { CancelChanges(); }, {}, true);
   bitBtn4_ = new QPushButton(TextQ(429), this);
   bitBtn4_->setObjectName("BitBtn4");
   okCancel.row->insertWidget(3, bitBtn4_);
@@ -239,25 +239,25 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
   // ---- Events -------------------------------------------------------------------
   connect(maskEdit1_, &QLineEdit::textEdited, this, [this] { FilterRealField(maskEdit1_); });
   connect(maskEdit2_, &QLineEdit::textEdited, this, [this] { FilterRealField(maskEdit2_); });
-  new ExitFilter(maskEdit1_, [this] { MaskEdit1Exit(); });
-  new ExitFilter(maskEdit2_, [this] { MaskEdit2Exit(); });
+  new ExitFilter(maskEdit1_, [this] { ApplyWallCount(); });
+  new ExitFilter(maskEdit2_, [this] { ApplyHoleCount(); });
   new ExitFilter(edit1_, [this] {
-    if (edit1_->isModified()) Edit1Exit();
+    if (edit1_->isModified()) ApplyOutlinePointCount();
   });
   new ExitFilter(edit2_, [this] {
-    if (edit2_->isModified()) Edit2Exit();
+    if (edit2_->isModified()) ApplyHolePointCount();
   });
-  connect(spin1Up, &QToolButton::clicked, this, [this] { SpinButton1(true); });
-  connect(spin1Down, &QToolButton::clicked, this, [this] { SpinButton1(false); });
-  connect(spin2Up, &QToolButton::clicked, this, [this] { SpinButton2(true); });
-  connect(spin2Down, &QToolButton::clicked, this, [this] { SpinButton2(false); });
-  connect(spin3Up, &QToolButton::clicked, this, [this] { SpinButton3(true); });
-  connect(spin3Down, &QToolButton::clicked, this, [this] { SpinButton3(false); });
-  connect(spin4Up, &QToolButton::clicked, this, [this] { SpinButton4(true); });
-  connect(spin4Down, &QToolButton::clicked, this, [this] { SpinButton4(false); });
-  connect(speed1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-  connect(speed2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
-  connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(spin1Up, &QToolButton::clicked, this, [this] { StepOutlinePointCount(true); });
+  connect(spin1Down, &QToolButton::clicked, this, [this] { StepOutlinePointCount(false); });
+  connect(spin2Up, &QToolButton::clicked, this, [this] { StepHolePointCount(true); });
+  connect(spin2Down, &QToolButton::clicked, this, [this] { StepHolePointCount(false); });
+  connect(spin3Up, &QToolButton::clicked, this, [this] { StepWallCount(true); });
+  connect(spin3Down, &QToolButton::clicked, this, [this] { StepWallCount(false); });
+  connect(spin4Up, &QToolButton::clicked, this, [this] { StepHoleCount(true); });
+  connect(spin4Down, &QToolButton::clicked, this, [this] { StepHoleCount(false); });
+  connect(speed1, &QPushButton::clicked, this, [this] { GenerateMesh(); });
+  connect(speed2, &QPushButton::clicked, this, [this] { RemoveAllMeshes(); });
+  connect(timer1_, &QTimer::timeout, this, [this] { BlinkRefinementArrows(); });
   grid1_.onSetEditText = [this](int col, int row, const std::string&) {
     if (col == 1 && row >= 1) ReadOutlineGrid();
   };
@@ -474,7 +474,7 @@ void TFormSchijfNumeriekInvoer::RebuildHoleTabs() {
   filling_ = false;
 }
 
-void TFormSchijfNumeriekInvoer::TabSet1Change(int wall) {
+void TFormSchijfNumeriekInvoer::ChooseWall(int wall) {
   try {
     if (wall < 1 || wall > job_.ShearWallCount) return;
     filling_ = true;
@@ -491,7 +491,7 @@ void TFormSchijfNumeriekInvoer::TabSet1Change(int wall) {
       filling_ = true;
       tabSet2_->setCurrentIndex(0);
       filling_ = false;
-      TabSet2Change(1);
+      ChooseHole(1);
     } else {
       FillHoleGrid();
     }
@@ -504,7 +504,7 @@ void TFormSchijfNumeriekInvoer::TabSet1Change(int wall) {
   }
 }
 
-void TFormSchijfNumeriekInvoer::TabSet2Change(int hole) {
+void TFormSchijfNumeriekInvoer::ChooseHole(int hole) {
   const int wall = CurrentWall();
   if (wall == 0) return;
   auto& holes = job_.WallHoles[static_cast<std::size_t>(wall - 1)];
@@ -519,7 +519,7 @@ void TFormSchijfNumeriekInvoer::TabSet2Change(int hole) {
   FillHoleGrid();
 }
 
-void TFormSchijfNumeriekInvoer::MaskEdit1Exit() {
+void TFormSchijfNumeriekInvoer::ApplyWallCount() {
   if (!maskEdit1_->isModified()) return;
   maskEdit1_->setModified(false);
   job_.ShearWallCount = BoundedCount(maskEdit1_, MaxWalls);
@@ -536,11 +536,11 @@ void TFormSchijfNumeriekInvoer::MaskEdit1Exit() {
     return;
   }
   for (TypeKnopenSchijven& p : job_.WallOutlines) RaiseToFour(p);
-  TabSet1Change(1);
+  ChooseWall(1);
   host_.RepaintGeometryWindow();
 }
 
-void TFormSchijfNumeriekInvoer::MaskEdit2Exit() {
+void TFormSchijfNumeriekInvoer::ApplyHoleCount() {
   if (!maskEdit2_->isModified()) return;
   maskEdit2_->setModified(false);
   const int wall = CurrentWall();
@@ -556,13 +556,13 @@ void TFormSchijfNumeriekInvoer::MaskEdit2Exit() {
   for (TypeKnopenSchijven& h : holes) RaiseToFour(h);
   RebuildHoleTabs();
   if (!holes.empty())
-    TabSet2Change(1);
+    ChooseHole(1);
   else
     FillHoleGrid();
   ShowTitle();
 }
 
-void TFormSchijfNumeriekInvoer::Edit1Exit() {
+void TFormSchijfNumeriekInvoer::ApplyOutlinePointCount() {
   TypeKnopenSchijven* p = CurrentOutline();
   if (!p) return;
   p->Count = std::max(2, BoundedCount(edit1_, std::max(4, job_.NodeCount + 1)));
@@ -570,7 +570,7 @@ void TFormSchijfNumeriekInvoer::Edit1Exit() {
   FillOutlineGrid();
 }
 
-void TFormSchijfNumeriekInvoer::Edit2Exit() {
+void TFormSchijfNumeriekInvoer::ApplyHolePointCount() {
   TypeKnopenSchijven* h = CurrentHolePolygon();
   if (!h) {
     FillHoleGrid();
@@ -583,7 +583,7 @@ void TFormSchijfNumeriekInvoer::Edit2Exit() {
   FillHoleGrid();
 }
 
-void TFormSchijfNumeriekInvoer::SpinButton1(bool up) {
+void TFormSchijfNumeriekInvoer::StepOutlinePointCount(bool up) {
   TypeKnopenSchijven* p = CurrentOutline();
   if (!p) return;
   if (up) {
@@ -599,7 +599,7 @@ void TFormSchijfNumeriekInvoer::SpinButton1(bool up) {
   FillOutlineGrid();
 }
 
-void TFormSchijfNumeriekInvoer::SpinButton2(bool up) {
+void TFormSchijfNumeriekInvoer::StepHolePointCount(bool up) {
   TypeKnopenSchijven* h = CurrentHolePolygon();
   if (!h) return;
   if (up) {
@@ -615,21 +615,21 @@ void TFormSchijfNumeriekInvoer::SpinButton2(bool up) {
   FillHoleGrid();
 }
 
-void TFormSchijfNumeriekInvoer::SpinButton3(bool up) {
+void TFormSchijfNumeriekInvoer::StepWallCount(bool up) {
   const int count = std::max(0, job_.ShearWallCount + (up ? 1 : -1));
   maskEdit1_->setText(QString::number(count));
   maskEdit1_->setModified(true);
-  MaskEdit1Exit();
+  ApplyWallCount();
 }
 
-void TFormSchijfNumeriekInvoer::SpinButton4(bool up) {
+void TFormSchijfNumeriekInvoer::StepHoleCount(bool up) {
   const int wall = CurrentWall();
   if (wall == 0) return;
   const int count =
       std::max(0, job_.WallMeshes[static_cast<std::size_t>(wall - 1)].HoleCount + (up ? 1 : -1));
   maskEdit2_->setText(QString::number(count));
   maskEdit2_->setModified(true);
-  MaskEdit2Exit();
+  ApplyHoleCount();
 }
 
 void TFormSchijfNumeriekInvoer::ReadOutlineGrid() {
@@ -678,7 +678,7 @@ bool TFormSchijfNumeriekInvoer::TestPolygon(int wall) {
   return false;
 }
 
-void TFormSchijfNumeriekInvoer::SpeedButton1Click() {
+void TFormSchijfNumeriekInvoer::GenerateMesh() {
   const int wall = CurrentWall();
   if (wall == 0) return;
   StoreRefinement();
@@ -697,29 +697,29 @@ void TFormSchijfNumeriekInvoer::SpeedButton1Click() {
   host_.RepaintGeometryWindow();
 }
 
-void TFormSchijfNumeriekInvoer::SpeedButton2Click() {
+void TFormSchijfNumeriekInvoer::RemoveAllMeshes() {
   job_.WallMeshesGenerated = false;
   host_.RepaintGeometryWindow();
 }
 
-void TFormSchijfNumeriekInvoer::CheckBox1Click() {
+void TFormSchijfNumeriekInvoer::TogglePolygonCheck() {
   WallPolygonCheckOn() = !WallPolygonCheckOn();
   checkBox1_->setChecked(WallPolygonCheckOn());
 }
 
-void TFormSchijfNumeriekInvoer::CheckBox2Click() {
+void TFormSchijfNumeriekInvoer::SetBeamsFixedToMesh() {
   const int wall = CurrentWall();
   if (wall == 0) return;
   job_.WallMeshToBeams.resize(static_cast<std::size_t>(job_.ShearWallCount), false);
   job_.WallMeshToBeams[static_cast<std::size_t>(wall - 1)] = checkBox2_->isChecked();
 }
 
-void TFormSchijfNumeriekInvoer::BitBtn1Click() {
+void TFormSchijfNumeriekInvoer::AcceptWallOutlines() {
   bool failed = false;
   if (WallPolygonCheckOn()) {
     for (int w = 1; w <= job_.ShearWallCount; ++w) {
       if (TestWallPolygon(job_, w).first == 0) continue;
-      TabSet1Change(w);
+      ChooseWall(w);
       TestPolygon(w);
       failed = true;
     }
@@ -727,7 +727,7 @@ void TFormSchijfNumeriekInvoer::BitBtn1Click() {
   if (!failed) CloseConfirmed();
 }
 
-void TFormSchijfNumeriekInvoer::BitBtn2Click() {
+void TFormSchijfNumeriekInvoer::CancelChanges() {
   GuardedCancel([this] {
     job_.ShearWallCount = copy_.wallCount;
     job_.WallOutlines = copy_.outlines;
@@ -743,7 +743,7 @@ void TFormSchijfNumeriekInvoer::BitBtn2Click() {
   });
 }
 
-void TFormSchijfNumeriekInvoer::Timer1Timer() {
+void TFormSchijfNumeriekInvoer::BlinkRefinementArrows() {
   yellow_ = !yellow_;
   for (QLabel* l : {label3_, label4_}) {
     QPalette p = l->palette();

@@ -51,23 +51,23 @@ class TFormSchijfNumeriekInvoer : public InputWindow {
   int CurrentWall() const;
   int CurrentHole() const;
 
-  void TabSet1Change(int wall);
-  void TabSet2Change(int hole);
-  void MaskEdit1Exit();
-  void MaskEdit2Exit();
-  void Edit1Exit();
-  void Edit2Exit();
-  void SpinButton1(bool up);
-  void SpinButton2(bool up);
-  void SpinButton3(bool up);
-  void SpinButton4(bool up);
-  void SpeedButton1Click();  // generate mesh
-  void SpeedButton2Click();  // remove all
-  void CheckBox1Click();
-  void CheckBox2Click();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void Timer1Timer();
+  void ChooseWall(int wall);
+  void ChooseHole(int hole);
+  void ApplyWallCount();
+  void ApplyHoleCount();
+  void ApplyOutlinePointCount();
+  void ApplyHolePointCount();
+  void StepOutlinePointCount(bool up);
+  void StepHolePointCount(bool up);
+  void StepWallCount(bool up);
+  void StepHoleCount(bool up);
+  void GenerateMesh();     // generate mesh
+  void RemoveAllMeshes();  // remove all
+  void TogglePolygonCheck();
+  void SetBeamsFixedToMesh();
+  void AcceptWallOutlines();  // OK
+  void CancelChanges();       // Cancel
+  void BlinkRefinementArrows();
 
   // The polygon test of one wall, with its error message; true when it passes.
   bool TestPolygon(int wall);
@@ -154,12 +154,12 @@ class TQV2_SchijvenRandvoorwaarden : public InputWindow {
 
   void CloseOthers();
   int CurrentWall() const;
-  void TabSet1Change(int wall);
-  void TabSet1Click();
-  void Button1Click();  // DX column equal
-  void Button2Click();  // DY column equal
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void ChooseWall(int wall);
+  void RefitGeometryWindow();
+  void EqualizeDeltaXColumn();  // DX column equal
+  void EqualizeDeltaYColumn();  // DY column equal
+  void AcceptSideSupports();    // OK
+  void CancelChanges();         // Cancel
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -190,9 +190,9 @@ class TQV2_SchijfEigenschappen : public InputWindow {
   ~TQV2_SchijfEigenschappen() override;
 
   void CloseOthers();
-  void RadioGroup1Click(int item);  // 0 plane stress, 1 plane strain
-  void BitBtn1Click();              // OK
-  void BitBtn2Click();              // Cancel
+  void ChoosePlaneStressOrStrain(int item);  // 0 plane stress, 1 plane strain
+  void AcceptWallMaterials();                // OK
+  void CancelChanges();                      // Cancel
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }

@@ -33,8 +33,8 @@
 
 namespace quorv {
 
-QPointer<TForm84> Form84;
-std::string TForm84::LoadSystemFileName;
+QPointer<InfluenceLinesWindow> influenceLinesWindow;
+std::string InfluenceLinesWindow::LoadSystemFileName;
 
 namespace {
 
@@ -78,8 +78,8 @@ void KeepDigits(QLineEdit* edit) {
 
 }  // namespace
 
-TForm84::TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+InfluenceLinesWindow::InfluenceLinesWindow(Job& job, ProgramState& state, UserInterface& ui,
+                                           InputWindowHost& host, QWidget* parent)
     : InputWindow(job, state, ui, host, parent), places_(5, 3, 1, 2), loads_(3, 3, 1, 2) {
   setObjectName("Form84");
   setWindowTitle(TextQ(1348));
@@ -95,15 +95,15 @@ TForm84::TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
   lineCount_ = new CountBox(this);
   lineCount_->Edit()->setToolTip(TextQ(1359));
-  lineCount_->onExit = [this](bool) { MaskEdit1Exit(); };
-  lineCount_->onUp = [this] { SpinButton1UpClick(); };
-  lineCount_->onDown = [this] { SpinButton1DownClick(); };
+  lineCount_->onExit = [this](bool) { ApplyLineCount(); };
+  lineCount_->onUp = [this] { AddInfluenceLine(); };
+  lineCount_->onDown = [this] { RemoveInfluenceLine(); };
   loadCount_ = new CountBox(this);
   loadCount_->Edit()->setObjectName("MaskEdit3");
   loadCount_->Edit()->setToolTip(TextQ(1360));
-  loadCount_->onExit = [this](bool) { MaskEdit3Exit(); };
-  loadCount_->onUp = [this] { SpinButton2UpClick(); };
-  loadCount_->onDown = [this] { SpinButton2DownClick(); };
+  loadCount_->onExit = [this](bool) { ApplyLoadCount(); };
+  loadCount_->onUp = [this] { AddSystemLoad(); };
+  loadCount_->onDown = [this] { RemoveSystemLoad(); };
   // Only the arrows of the places blink.
   loadCount_->Timer()->stop();
   if (auto* l = loadCount_->findChild<QLabel*>("Label3")) l->setObjectName("Label11");
@@ -133,8 +133,8 @@ TForm84::TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     v->onUndoKey = [] {};
     v->onRedoKey = [] {};
   }
-  placesView_->onEnter = [this] { StringGrid1Enter(); };
-  loadsView_->onEnter = [this] { StringGrid2Enter(); };
+  placesView_->onEnter = [this] { RefreshPlaceGrid(); };
+  loadsView_->onEnter = [this] { RefreshLoadGrid(); };
   places_.onSetEditText = [this](int col, int row, const std::string&) {
     lastEditedCol_ = col;
     lastEditedRow_ = row;
@@ -156,25 +156,26 @@ TForm84::TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     return true;
   };
 
-  const auto button = [this](const char* name, const QString& text, void (TForm84::*slot)()) {
+  const auto button = [this](const char* name, const QString& text,
+                             void (InfluenceLinesWindow::*slot)()) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
     connect(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
     return b;
   };
-  auto* ok = button("BitBtn1", QStringLiteral("&OK"), &TForm84::BitBtn1Click);
-  auto* cancel = button("BitBtn2", TextQ(383), &TForm84::BitBtn2Click);
+  auto* ok = button("BitBtn1", QStringLiteral("&OK"), &InfluenceLinesWindow::AcceptInfluenceLines);
+  auto* cancel = button("BitBtn2", TextQ(383), &InfluenceLinesWindow::CancelAndClose);
   // The help button has no page of its own.
   auto* help = new QPushButton(TextQ(363), this);
   help->setObjectName("BitBtn3");
   help->setEnabled(false);
-  auto* read = button("BitBtn4", TextQ(1357), &TForm84::BitBtn4Click);
-  auto* write = button("BitBtn5", TextQ(1358), &TForm84::BitBtn5Click);
+  auto* read = button("BitBtn4", TextQ(1357), &InfluenceLinesWindow::OpenLoadSystemFile);
+  auto* write = button("BitBtn5", TextQ(1358), &InfluenceLinesWindow::SaveLoadSystemFile);
   const QString undoHint = TextQ(4349) + " (cltr-Z)", redoHint = TextQ(4348) + " (cltr-Y)";
-  undoPlaces_ = button("UndoButton", TextQ(4349), &TForm84::UndoPlaces);
-  redoPlaces_ = button("RedoButton", TextQ(4348), &TForm84::RedoPlaces);
-  undoLoads_ = button("UndoButton1", TextQ(4349), &TForm84::UndoLoads);
-  redoLoads_ = button("RedoButton1", TextQ(4348), &TForm84::RedoLoads);
+  undoPlaces_ = button("UndoButton", TextQ(4349), &InfluenceLinesWindow::UndoPlaces);
+  redoPlaces_ = button("RedoButton", TextQ(4348), &InfluenceLinesWindow::RedoPlaces);
+  undoLoads_ = button("UndoButton1", TextQ(4349), &InfluenceLinesWindow::UndoLoads);
+  redoLoads_ = button("RedoButton1", TextQ(4348), &InfluenceLinesWindow::RedoLoads);
   for (QPushButton* b : {undoPlaces_, undoLoads_}) b->setToolTip(undoHint);
   for (QPushButton* b : {redoPlaces_, redoLoads_}) b->setToolTip(redoHint);
 
@@ -183,8 +184,8 @@ TForm84::TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     const auto inside = [](QWidget* grid, QWidget* w) {
       return w != nullptr && (w == grid || grid->isAncestorOf(w));
     };
-    if (inside(placesView_, old) && !inside(placesView_, now)) StringGrid1Exit();
-    if (inside(loadsView_, old) && !inside(loadsView_, now)) StringGrid2Exit();
+    if (inside(placesView_, old) && !inside(placesView_, now)) ReadPlaceGrid();
+    if (inside(loadsView_, old) && !inside(loadsView_, now)) ReadLoadGrid();
   });
 
   auto* label = [this](const char* name, int text) {
@@ -274,13 +275,15 @@ TForm84::TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   UpdateUndoButtons();
 }
 
-TForm84::~TForm84() {
-  if (Form84 == this) Form84 = nullptr;
+InfluenceLinesWindow::~InfluenceLinesWindow() {
+  if (influenceLinesWindow == this) influenceLinesWindow = nullptr;
 }
 
-void TForm84::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
+void InfluenceLinesWindow::CloseOthers() {
+  CloseOtherInputWindows(host_, ui_, this);
+}
 
-void TForm84::showEvent(QShowEvent* event) {
+void InfluenceLinesWindow::showEvent(QShowEvent* event) {
   InputWindow::showEvent(event);
   if (activatedOnce_) return;
   activatedOnce_ = true;
@@ -300,7 +303,7 @@ void TForm84::showEvent(QShowEvent* event) {
     }
 }
 
-void TForm84::WriteHeaders() {
+void InfluenceLinesWindow::WriteHeaders() {
   const TUnitSystem& u = job_.UnitSystem;
   const std::string length = LengthUnit(u), force = ForceUnit(u);
   places_.SetCell(0, 0, Text(1344));
@@ -321,7 +324,7 @@ void TForm84::WriteHeaders() {
   loads_.SetCell(2, 1, Bracket(force, 2));
 }
 
-void TForm84::FormActivate() {
+void InfluenceLinesWindow::FormActivate() {
   closeAfterOk_ = true;
   reversed_->setChecked(job_.ReversedWalkingDirection);
   places_.BeginFill();
@@ -352,11 +355,11 @@ void TForm84::FormActivate() {
   loads_.EndFill();
   beams_->setText(" " + QString::number(job_.BeamCount));
   sections_->setText(QStringLiteral("10"));
-  StringGrid2Enter();
-  StringGrid1Enter();
+  RefreshLoadGrid();
+  RefreshPlaceGrid();
 }
 
-void TForm84::StringGrid1Enter() {
+void InfluenceLinesWindow::RefreshPlaceGrid() {
   places_.BeginFill();
   places_.SetRowCount(std::max(entries_.LineCount + 2, 3));
   for (int r = 2; r < places_.RowCount(); ++r) {
@@ -373,7 +376,7 @@ void TForm84::StringGrid1Enter() {
   places_.EndFill();
 }
 
-void TForm84::StringGrid2Enter() {
+void InfluenceLinesWindow::RefreshLoadGrid() {
   loads_.BeginFill();
   loads_.SetRowCount(std::max(entries_.LoadCount + 2, 3));
   for (int r = 2; r < loads_.RowCount(); ++r) {
@@ -386,22 +389,22 @@ void TForm84::StringGrid2Enter() {
   loads_.EndFill();
 }
 
-void TForm84::StringGrid1Exit() {
+void InfluenceLinesWindow::ReadPlaceGrid() {
   for (std::int32_t k = 1; k <= entries_.LineCount && k + 1 < places_.RowCount(); ++k) {
     entries_.Beams[Index(k)] = CellDigits(places_.Cell(3, k + 1));
     entries_.Places[Index(k)] = CellReal(places_.Cell(4, k + 1));
   }
 }
 
-void TForm84::StringGrid2Exit() {
+void InfluenceLinesWindow::ReadLoadGrid() {
   for (std::int32_t i = 1; i <= entries_.LoadCount && i + 1 < loads_.RowCount(); ++i) {
     entries_.Loads[Index(i)][1] = CellReal(loads_.Cell(1, i + 1));
     entries_.Loads[Index(i)][2] = CellReal(loads_.Cell(2, i + 1));
   }
 }
 
-void TForm84::MaskEdit1Exit() {
-  StringGrid1Exit();
+void InfluenceLinesWindow::ApplyLineCount() {
+  ReadPlaceGrid();
   std::int32_t count = CellDigits(lineCount_->Edit()->text().toStdString());
   if (count > MaxInfluenceLines) {
     lineCount_->ShowCount(MaxInfluenceLines, 3);
@@ -412,8 +415,8 @@ void TForm84::MaskEdit1Exit() {
   entries_.LineCount = std::max(count, 0);
 }
 
-void TForm84::MaskEdit3Exit() {
-  StringGrid2Exit();
+void InfluenceLinesWindow::ApplyLoadCount() {
+  ReadLoadGrid();
   std::int32_t count = CellDigits(loadCount_->Edit()->text().toStdString());
   if (count > MaxLoadSystemLoads) {
     loadCount_->ShowCount(MaxLoadSystemLoads, 3);
@@ -424,80 +427,80 @@ void TForm84::MaskEdit3Exit() {
   entries_.LoadCount = std::max(count, 0);
 }
 
-void TForm84::SpinButton1UpClick() {
+void InfluenceLinesWindow::AddInfluenceLine() {
   lineCount_->ShowCount(entries_.LineCount + 1, 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  ApplyLineCount();
+  RefreshPlaceGrid();
 }
 
-void TForm84::SpinButton1DownClick() {
+void InfluenceLinesWindow::RemoveInfluenceLine() {
   if (entries_.LineCount < 1) return;
   lineCount_->ShowCount(entries_.LineCount - 1, 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  ApplyLineCount();
+  RefreshPlaceGrid();
 }
 
-void TForm84::SpinButton2UpClick() {
+void InfluenceLinesWindow::AddSystemLoad() {
   loadCount_->ShowCount(entries_.LoadCount + 1, 3);
-  MaskEdit3Exit();
-  StringGrid2Enter();
+  ApplyLoadCount();
+  RefreshLoadGrid();
 }
 
-void TForm84::SpinButton2DownClick() {
+void InfluenceLinesWindow::RemoveSystemLoad() {
   if (entries_.LoadCount < 2) return;
   loadCount_->ShowCount(entries_.LoadCount - 1, 3);
-  MaskEdit3Exit();
-  StringGrid2Enter();
+  ApplyLoadCount();
+  RefreshLoadGrid();
 }
 
-void TForm84::Timer1Timer() {
+void InfluenceLinesWindow::BlinkCountArrows() {
   lineCount_->BlinkCountArrows();
 }
 
-void TForm84::UpdateUndoButtons() {
+void InfluenceLinesWindow::UpdateUndoButtons() {
   undoPlaces_->setEnabled(places_.Undo().CanUndo());
   redoPlaces_->setEnabled(places_.Undo().CanRedo());
   undoLoads_->setEnabled(loads_.Undo().CanUndo());
   redoLoads_->setEnabled(loads_.Undo().CanRedo());
 }
 
-void TForm84::RefreshPlacesGrid() {
-  StringGrid1Exit();
+void InfluenceLinesWindow::RefreshPlacesGrid() {
+  ReadPlaceGrid();
   placesView_->RefreshAll();
   if (host_.GeometryWindowOpen()) host_.RepaintGeometryWindow();
 }
 
-void TForm84::RefreshLoadSystemGrid() {
-  StringGrid2Exit();
+void InfluenceLinesWindow::RefreshLoadSystemGrid() {
+  ReadLoadGrid();
   loadsView_->RefreshAll();
   if (host_.GeometryWindowOpen()) host_.RepaintGeometryWindow();
 }
 
-void TForm84::UndoPlaces() {
+void InfluenceLinesWindow::UndoPlaces() {
   places_.Undo().Undo(places_);
   UpdateUndoButtons();
   RefreshPlacesGrid();
 }
 
-void TForm84::RedoPlaces() {
+void InfluenceLinesWindow::RedoPlaces() {
   places_.Undo().Redo(places_);
   UpdateUndoButtons();
   RefreshPlacesGrid();
 }
 
-void TForm84::UndoLoads() {
+void InfluenceLinesWindow::UndoLoads() {
   loads_.Undo().Undo(loads_);
   UpdateUndoButtons();
   RefreshLoadSystemGrid();
 }
 
-void TForm84::RedoLoads() {
+void InfluenceLinesWindow::RedoLoads() {
   loads_.Undo().Redo(loads_);
   UpdateUndoButtons();
   RefreshLoadSystemGrid();
 }
 
-void TForm84::keyReleaseEvent(QKeyEvent* event) {
+void InfluenceLinesWindow::keyReleaseEvent(QKeyEvent* event) {
   if (event->modifiers() & Qt::ControlModifier) {
     if (event->key() == Qt::Key_Z) {
       UndoPlaces();
@@ -513,14 +516,14 @@ void TForm84::keyReleaseEvent(QKeyEvent* event) {
   InputWindow::keyReleaseEvent(event);
 }
 
-void TForm84::ShowBeamOfRow(int row) {
+void InfluenceLinesWindow::ShowBeamOfRow(int row) {
   if (!host_.GeometryWindowOpen() || row < 2 || row >= places_.RowCount()) return;
   host_.MarkBeamInGeometryWindow(CellDigits(places_.Cell(3, row)));
 }
 
-bool TForm84::Commit() {
-  StringGrid1Exit();
-  StringGrid2Exit();
+bool InfluenceLinesWindow::Commit() {
+  ReadPlaceGrid();
+  ReadLoadGrid();
   const TInfluenceEntryCheck check = CheckInfluenceEntries(job_, entries_);
   if (check.Text != 0) {
     WarningBeep();
@@ -536,7 +539,7 @@ bool TForm84::Commit() {
   return true;
 }
 
-void TForm84::BitBtn1Click() {
+void InfluenceLinesWindow::AcceptInfluenceLines() {
   askOnClose_ = false;
   // A failed check keeps the window and what was typed; the job is as it was.
   if (!Commit()) {
@@ -549,12 +552,12 @@ void TForm84::BitBtn1Click() {
     askOnClose_ = true;
 }
 
-void TForm84::BitBtn2Click() {
+void InfluenceLinesWindow::CancelAndClose() {
   askOnClose_ = false;
   CloseConfirmed();
 }
 
-void TForm84::BitBtn5Click() {
+void InfluenceLinesWindow::SaveLoadSystemFile() {
   const QString proposed =
       QString::fromStdString(LoadSystemFileName.empty() ? "Naamloos" : LoadSystemFileName);
   const QString chosen = chooseFile ? chooseFile(true, proposed) : QString();
@@ -575,7 +578,7 @@ void TForm84::BitBtn5Click() {
   if (!WriteLoadSystemFile(job_, LoadSystemFileName, error)) Message(MessageKind::Error, 9385, error);
 }
 
-void TForm84::BitBtn4Click() {
+void InfluenceLinesWindow::OpenLoadSystemFile() {
   const QString proposed = QString::fromStdString(LoadSystemFileName.empty() ? "*.IVL" : LoadSystemFileName);
   const QString chosen = chooseFile ? chooseFile(false, proposed) : QString();
   if (chosen.isEmpty()) return;
@@ -596,8 +599,8 @@ void TForm84::BitBtn4Click() {
   FormActivate();
 }
 
-void TForm84::FormClose() {
-  if (Form84 == this) Form84 = nullptr;
+void InfluenceLinesWindow::FormClose() {
+  if (influenceLinesWindow == this) influenceLinesWindow = nullptr;
   host_.Items().SetItemEnabled(MenuItem, true);
   places_.Undo().Clear();
   loads_.Undo().Clear();
@@ -607,9 +610,9 @@ void TForm84::FormClose() {
 void OpenInfluenceLinesWindow(Job& job, ProgramState& state, UserInterface& ui,
                               InputWindowHost& host) {
   if (!job.Is2D()) return;
-  if (Form84) Form84->CloseConfirmed();
-  auto* window = new TForm84(job, state, ui, host);
-  Form84 = window;
+  if (influenceLinesWindow) influenceLinesWindow->CloseConfirmed();
+  auto* window = new InfluenceLinesWindow(job, state, ui, host);
+  influenceLinesWindow = window;
   host.PlaceChildWindow(window);
   window->CloseOthers();
 }
@@ -619,9 +622,9 @@ void InstallInfluenceLinesWindow(WindowHost& main, Job& job, ProgramState& state
   auto* host = &main.InputHost();
   main.RegisterWindowCommand(
       "TForm84", [&job, &state, &ui, host] { OpenInfluenceLinesWindow(job, state, ui, *host); },
-      [] { return !Form84.isNull(); },
+      [] { return !influenceLinesWindow.isNull(); },
       [] {
-        if (Form84) Form84->CloseConfirmed();
+        if (influenceLinesWindow) influenceLinesWindow->CloseConfirmed();
       });
 }
 

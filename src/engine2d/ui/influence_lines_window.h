@@ -1,4 +1,4 @@
-// The influence-line window of a 2D job (TForm84): the beam and place of
+// The influence-line window of a 2D job (InfluenceLinesWindow): the beam and place of
 // every influence line, the number of sections per beam, the walking
 // direction and the moving load system (at most 10 point loads), with its
 // ".IVL" file. OK checks the entries and writes them into the job; the
@@ -24,39 +24,39 @@ namespace quorv {
 class InputGridView;
 class WindowHost;
 
-class TForm84 : public InputWindow {
+class InfluenceLinesWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm84() override;
+  InfluenceLinesWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                       QWidget* parent = nullptr);
+  ~InfluenceLinesWindow() override;
 
   void CloseOthers();
   // Every activation: the working copies and both grids from the job.
   void FormActivate();
 
-  void MaskEdit1Exit();
-  void MaskEdit3Exit();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void SpinButton2UpClick();
-  void SpinButton2DownClick();
-  void StringGrid1Enter();
-  void StringGrid2Enter();
+  void ApplyLineCount();
+  void ApplyLoadCount();
+  void AddInfluenceLine();
+  void RemoveInfluenceLine();
+  void AddSystemLoad();
+  void RemoveSystemLoad();
+  void RefreshPlaceGrid();
+  void RefreshLoadGrid();
   // The grids read back into the working copies.
-  void StringGrid1Exit();
-  void StringGrid2Exit();
+  void ReadPlaceGrid();
+  void ReadLoadGrid();
   void UndoPlaces();
   void RedoPlaces();
   void UndoLoads();
   void RedoLoads();
-  void Timer1Timer();
+  void BlinkCountArrows();
 
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // read a load-system file
-  void BitBtn5Click();  // write a load-system file
+  void AcceptInfluenceLines();  // OK
+  void CancelAndClose();        // Cancel
+  void OpenLoadSystemFile();    // read a load-system file
+  void SaveLoadSystemFile();    // write a load-system file
 
   // The file dialogs; tests put their own choice here (empty: cancelled).
   std::function<QString(bool save, const QString& proposed)> chooseFile;
@@ -110,14 +110,14 @@ class TForm84 : public InputWindow {
   int lastEditedRow_ = -1;
 };
 
-extern QPointer<TForm84> Form84;
+extern QPointer<InfluenceLinesWindow> influenceLinesWindow;
 
 // Opens a new influence-line window (the window command's checks, the
 // geometry window and the closing of an open one are the command table's).
 void OpenInfluenceLinesWindow(Job& job, ProgramState& state, UserInterface& ui,
                               InputWindowHost& host);
 
-// Registers TForm84 with the main window's command table.
+// Registers InfluenceLinesWindow with the main window's command table.
 void InstallInfluenceLinesWindow(WindowHost& main, Job& job, ProgramState& state,
                                  UserInterface& ui);
 

@@ -75,7 +75,7 @@ CalculationLogWindow::CalculationLogWindow(QWidget* parent)
   BitBtn1 = new QPushButton(T(364), this);
   BitBtn1->setCursor(Qt::PointingHandCursor);
   BitBtn1->setGeometry(556, 188, 104, 30);
-  connect(BitBtn1, &QPushButton::clicked, this, &CalculationLogWindow::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &CalculationLogWindow::CloseLog);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -128,7 +128,7 @@ void CalculationLogWindow::ShowEarthquakeLine() {
   repaint();
 }
 
-void CalculationLogWindow::BitBtn1Click() {
+void CalculationLogWindow::CloseLog() {
   // The pointer the button showed must not outlive the window.
   if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(Qt::ArrowCursor);
   close();

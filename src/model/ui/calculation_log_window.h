@@ -47,7 +47,7 @@ class CalculationLogWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BitBtn1Click();
+  void CloseLog();
 
   QFrame* Bevel1 = nullptr;
   QProgressBar* AniIcon1 = nullptr;

@@ -127,9 +127,9 @@ void QtUserInterface::SetWaitCursor(bool on) {
 }
 
 void QtUserInterface::CloseLogWindowQuietly() {
-  if (!Form42) return;
-  CalculationLogWindow* old = Form42;
-  Form42 = nullptr;
+  if (!calculationLog) return;
+  CalculationLogWindow* old = calculationLog;
+  calculationLog = nullptr;
   old->disconnect();
   delete old;
 }
@@ -137,34 +137,34 @@ void QtUserInterface::CloseLogWindowQuietly() {
 void QtUserInterface::OpenLog() {
   CloseLogWindowQuietly();
   CalculationStopRequested = false;
-  Form42 = new CalculationLogWindow();
+  calculationLog = new CalculationLogWindow();
   // Whichever way the user closes it, later lines are skipped and a
   // running design-option loop stops at its next check.
-  QObject::connect(Form42, &CalculationLogWindow::closing, Form42, [this] {
+  QObject::connect(calculationLog, &CalculationLogWindow::closing, calculationLog, [this] {
     CalculationStopRequested = true;
-    Form42 = nullptr;
+    calculationLog = nullptr;
   });
   if (placer_)
-    placer_(Form42);
+    placer_(calculationLog);
   else
-    Form42->show();
-  Form42->repaint();
+    calculationLog->show();
+  calculationLog->repaint();
 }
 
 void QtUserInterface::AppendLog(const std::string& line) {
-  if (Form42) Form42->AppendLine(Q(line));
+  if (calculationLog) calculationLog->AppendLine(Q(line));
 }
 
 void QtUserInterface::RewriteLastLogLine(const std::string& line) {
-  if (Form42) Form42->RewriteLastLine(Q(line));
+  if (calculationLog) calculationLog->RewriteLastLine(Q(line));
 }
 
 int QtUserInterface::LogLineCount() {
-  return Form42 ? Form42->LineCount() : 0;
+  return calculationLog ? calculationLog->LineCount() : 0;
 }
 
 void QtUserInterface::RewriteLogLine(int index, const std::string& line) {
-  if (Form42) Form42->RewriteLine(index, Q(line));
+  if (calculationLog) calculationLog->RewriteLine(index, Q(line));
 }
 
 bool QtUserInterface::StopRequested() {
@@ -173,37 +173,37 @@ bool QtUserInterface::StopRequested() {
 }
 
 void QtUserInterface::ShowDesignLoopRunning() {
-  if (Form42) Form42->ShowDesignLoopRunning();
+  if (calculationLog) calculationLog->ShowDesignLoopRunning();
   QCoreApplication::processEvents();
 }
 
 void QtUserInterface::ShowDesignIteration(int iteration) {
-  if (Form42) Form42->ShowDesignIteration(iteration);
+  if (calculationLog) calculationLog->ShowDesignIteration(iteration);
 }
 
 void QtUserInterface::ShowLogEarthquakeLine() {
-  if (Form42) Form42->ShowEarthquakeLine();
+  if (calculationLog) calculationLog->ShowEarthquakeLine();
 }
 
 void QtUserInterface::OpenProgressNotice(const std::string& step) {
   CloseProgressNotice();
-  Form46 = new ProgressNotice(parent_, noticePlaceFile_);
-  Form46->show();
-  Form46->SetStep(Q(step));
+  progressNotice = new ProgressNotice(parent_, noticePlaceFile_);
+  progressNotice->show();
+  progressNotice->SetStep(Q(step));
 }
 
 void QtUserInterface::SetProgressNoticeStep(const std::string& step) {
-  if (Form46) Form46->SetStep(Q(step));
+  if (progressNotice) progressNotice->SetStep(Q(step));
 }
 
 void QtUserInterface::ShowProgressNoticeEarthquakeLine() {
-  if (Form46) Form46->ShowEarthquakeLine();
+  if (progressNotice) progressNotice->ShowEarthquakeLine();
 }
 
 void QtUserInterface::CloseProgressNotice() {
-  if (!Form46) return;
-  ProgressNotice* notice = Form46;
-  Form46 = nullptr;
+  if (!progressNotice) return;
+  ProgressNotice* notice = progressNotice;
+  progressNotice = nullptr;
   notice->close();
 }
 

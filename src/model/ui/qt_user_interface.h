@@ -63,8 +63,8 @@ class QtUserInterface : public UserInterface {
   void SetTextWindowOpener(TextWindowOpener opener) { textWindowOpener_ = std::move(opener); }
 
   // The open windows, null while closed.
-  CalculationLogWindow* LogWindow() const { return Form42; }
-  ProgressNotice* Notice() const { return Form46; }
+  CalculationLogWindow* LogWindow() const { return calculationLog; }
+  ProgressNotice* Notice() const { return progressNotice; }
 
  private:
   void CloseLogWindowQuietly();
@@ -72,8 +72,8 @@ class QtUserInterface : public UserInterface {
   QWidget* parent_;
   std::function<void(QWidget*)> placer_;
   QString noticePlaceFile_;
-  QPointer<CalculationLogWindow> Form42;
-  QPointer<ProgressNotice> Form46;
+  QPointer<CalculationLogWindow> calculationLog;
+  QPointer<ProgressNotice> progressNotice;
   // Set when the user closes the log; kept until the next log opens.
   bool CalculationStopRequested = false;
   int waitDepth_ = 0;

@@ -135,9 +135,9 @@ TQV2_Eenheden::TQV2_Eenheden(Job& job, ProgramState& state, UserInterface& ui,
   connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
     if (on) ShowSystem(false);
   });
-  connect(BitBtn1, &QPushButton::clicked, this, &TQV2_Eenheden::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TQV2_Eenheden::BitBtn2Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TQV2_Eenheden::BitBtn3Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TQV2_Eenheden::AcceptUnits);
+  connect(BitBtn2, &QPushButton::clicked, this, &TQV2_Eenheden::CancelAndClose);
+  connect(BitBtn3, &QPushButton::clicked, this, &TQV2_Eenheden::ShowUnitsHelp);
 }
 
 void TQV2_Eenheden::RestorePlacement() {
@@ -154,7 +154,7 @@ void TQV2_Eenheden::ShowSystem(bool si) {
   Panel3->setVisible(!si);
 }
 
-void TQV2_Eenheden::BitBtn1Click() {
+void TQV2_Eenheden::AcceptUnits() {
   TUnitSystem& units = job_.UnitSystem;
   units.ISO_units = SiChosen();
   const int item = (units.ISO_units ? Group1 : Group2)->checkedId();
@@ -168,9 +168,11 @@ void TQV2_Eenheden::BitBtn1Click() {
   close();
 }
 
-void TQV2_Eenheden::BitBtn2Click() { close(); }
+void TQV2_Eenheden::CancelAndClose() {
+  close();
+}
 
-void TQV2_Eenheden::BitBtn3Click() {
+void TQV2_Eenheden::ShowUnitsHelp() {
   if (services_.showHelp) services_.showHelp(HelpContext);
 }
 

@@ -53,9 +53,9 @@ class TQV2_Eenheden : public QWidget {
   QPushButton* BitBtn2;  // Cancel
   QPushButton* BitBtn3;  // Help
 
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void BitBtn3Click();
+  void AcceptUnits();
+  void CancelAndClose();
+  void ShowUnitsHelp();
 
   // Moves the window (its frame, once placed) to the kept placement.
   void RestorePlacement();

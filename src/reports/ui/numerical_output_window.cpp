@@ -101,8 +101,8 @@ std::optional<std::int32_t> WholeNumber(const std::string& text) {
 
 }  // namespace
 
-TForm54::TForm54(Job& job, ProgramState& state, UserInterface& ui,
-                 NumericalOutputServices services, QWidget* parent)
+NumericalOutputWindow::NumericalOutputWindow(Job& job, ProgramState& state, UserInterface& ui,
+                                             NumericalOutputServices services, QWidget* parent)
     : QWidget(parent), job_(job), state_(state), ui_(ui), services_(std::move(services)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("Form54"));
@@ -110,16 +110,16 @@ TForm54::TForm54(Job& job, ProgramState& state, UserInterface& ui,
   FormCreate();
 }
 
-TForm54::~TForm54() {
-  if (Form54 == this) Form54 = nullptr;
+NumericalOutputWindow::~NumericalOutputWindow() {
+  if (numericalOutput == this) numericalOutput = nullptr;
 }
 
-const Job& TForm54::ResultJob() const {
+const Job& NumericalOutputWindow::ResultJob() const {
   const auto& calculated = state_.results.CalculatedJob;
   return calculated ? *calculated : job_;
 }
 
-void TForm54::BuildWidgets() {
+void NumericalOutputWindow::BuildWidgets() {
   auto* outer = new QVBoxLayout(this);
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -218,11 +218,11 @@ void TForm54::BuildWidgets() {
   BitBtn2 = button("BitBtn2", T(364));
   BitBtn3 = button("BitBtn3", T(363));
 
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-  connect(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
-  connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
-  connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { ChooseBaseCaseOutput(); });
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { ChooseEnvelopeOutput(); });
+  connect(CheckBox3, &QCheckBox::clicked, this, [this] { ChooseCombinationOutput(); });
+  connect(CheckBox4, &QCheckBox::clicked, this, [this] { ChooseDisplacementOutput(); });
+  connect(CheckBox5, &QCheckBox::clicked, this, [this] { ChooseWarpingOutput(); });
   for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6})
     connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
       std::string s = text.toStdString();
@@ -233,8 +233,8 @@ void TForm54::BuildWidgets() {
         edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(s.size())));
       }
     });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { ApplyOutputChoices(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { RunUnityQuickScan(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
       frame->close();
@@ -244,7 +244,7 @@ void TForm54::BuildWidgets() {
   connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::NumericalOutput); });
 }
 
-void TForm54::FormCreate() {
+void NumericalOutputWindow::FormCreate() {
   const Job& job = ResultJob();
   // 1.
   quickScanInProgress_ = false;
@@ -354,14 +354,16 @@ void TForm54::FormCreate() {
   UpdateEnvelopePanels();
 }
 
-bool TForm54::event(QEvent* event) {
+bool NumericalOutputWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(event);
 }
 
-void TForm54::FormActivate() { state_.Display.SectionCount = 10; }
+void NumericalOutputWindow::FormActivate() {
+  state_.Display.SectionCount = 10;
+}
 
-void TForm54::UpdateEnvelopePanels() {
+void NumericalOutputWindow::UpdateEnvelopePanels() {
   if (!CheckBox2->isVisibleTo(this)) return;
   const bool envelopes = CheckBox2->isChecked();
   Panel1->setVisible(envelopes && CheckBox1->isChecked() && CheckBox2->isEnabled());
@@ -370,7 +372,7 @@ void TForm54::UpdateEnvelopePanels() {
                      ResultJob().CombinationCount > 1);
 }
 
-void TForm54::CheckBox1Click() {
+void NumericalOutputWindow::ChooseBaseCaseOutput() {
   const Job& job = ResultJob();
   const bool nonLinear = NonLinearJob(job);
   if (!nonLinear) Panel4->setVisible(CheckBox1->isChecked());
@@ -381,13 +383,13 @@ void TForm54::CheckBox1Click() {
   if (!nonLinear) UpdateEnvelopePanels();
 }
 
-void TForm54::CheckBox3Click() {
+void NumericalOutputWindow::ChooseCombinationOutput() {
   const Job& job = ResultJob();
   if (!NonLinearJob(job)) Panel5->setVisible(CheckBox3->isChecked());
-  CheckBox1Click();
+  ChooseBaseCaseOutput();
 }
 
-void TForm54::CheckBox2Click() {
+void NumericalOutputWindow::ChooseEnvelopeOutput() {
   const Job& job = ResultJob();
   if (!CheckBox2->isChecked()) {
     Panel1->setVisible(false);
@@ -401,11 +403,15 @@ void TForm54::CheckBox2Click() {
   envelopeStresses_ = job.Is2D() && CheckBox2->isChecked();
 }
 
-void TForm54::CheckBox4Click() { state_.Display.OutputDisplacements = CheckBox4->isChecked(); }
+void NumericalOutputWindow::ChooseDisplacementOutput() {
+  state_.Display.OutputDisplacements = CheckBox4->isChecked();
+}
 
-void TForm54::CheckBox5Click() { state_.Display.OutputWarping = CheckBox5->isChecked(); }
+void NumericalOutputWindow::ChooseWarpingOutput() {
+  state_.Display.OutputWarping = CheckBox5->isChecked();
+}
 
-std::string TForm54::NumericalOutputFileName() const {
+std::string NumericalOutputWindow::NumericalOutputFileName() const {
   namespace fs = std::filesystem;
   if (state_.ExampleLoaded) {
     fs::path folder = fs::path(state_.OutputFileName).parent_path();
@@ -415,7 +421,7 @@ std::string TForm54::NumericalOutputFileName() const {
   return fs::absolute(DerivedFileName(state_.JobBaseName, ".qvs")).string();
 }
 
-bool TForm54::BitBtn1Click() {
+bool NumericalOutputWindow::ApplyOutputChoices() {
   JobDisplayState& d = state_.Display;
   // 1.
   if (!quickScanInProgress_) d.UnityQuickScanRunning = false;
@@ -500,14 +506,14 @@ bool TForm54::BitBtn1Click() {
   return true;
 }
 
-bool TForm54::BitBtn4Click() {
+bool NumericalOutputWindow::RunUnityQuickScan() {
   const Job& job = ResultJob();
   JobDisplayState& d = state_.Display;
   // 1.
   d.UnityQuickScanRunning = true;
   quickScanInProgress_ = true;
   struct Done {
-    TForm54& w;
+    NumericalOutputWindow& w;
     ~Done() {
       w.quickScanInProgress_ = false;
       w.state_.Display.QuickScanUnityBaseCases.clear();
@@ -536,9 +542,9 @@ bool TForm54::BitBtn4Click() {
     d.OutputEnvelopesBaseCases = d.OutputEnvelopesCombinations = false;
     CheckBox4->setChecked(false);
     CheckBox2->setChecked(false);
-    CheckBox2Click();
+    ChooseEnvelopeOutput();
     // 6. An Apply that stopped early writes no summary: the old one stays.
-    if (!BitBtn1Click()) return false;
+    if (!ApplyOutputChoices()) return false;
     // 7.
     if (services_.CloseOutputWindow) services_.CloseOutputWindow();
     // 8.
@@ -552,8 +558,8 @@ bool TForm54::BitBtn4Click() {
   return true;
 }
 
-void TForm54::closeEvent(QCloseEvent* event) {
-  if (Form54 == this) Form54 = nullptr;
+void NumericalOutputWindow::closeEvent(QCloseEvent* event) {
+  if (numericalOutput == this) numericalOutput = nullptr;
   ui_.CloseProgressNotice();
   event->accept();
 }
@@ -564,11 +570,11 @@ void InstallNumericalOutputWindow(WindowHost& host, Job& job, ProgramState& stat
   host.RegisterWindowCommand(
       "TForm54",
       [main, &job, &state, &ui] {
-        if (Form54) {
-          if (auto* frame = qobject_cast<QMdiSubWindow*>(Form54->parentWidget()))
+        if (numericalOutput) {
+          if (auto* frame = qobject_cast<QMdiSubWindow*>(numericalOutput->parentWidget()))
             frame->close();
           else
-            Form54->close();
+            numericalOutput->close();
         }
         NumericalOutputServices services;
         services.Writers.EnvelopeReport = WriteEnvelopeReport;
@@ -584,18 +590,18 @@ void InstallNumericalOutputWindow(WindowHost& host, Job& job, ProgramState& stat
         services.RepaintMain = [main] {
           if (QWidget* w = main->MainWidget()) w->update();
         };
-        auto* window = new TForm54(job, state, ui, std::move(services));
-        Form54 = window;
+        auto* window = new NumericalOutputWindow(job, state, ui, std::move(services));
+        numericalOutput = window;
         main->PlaceChildWindow(window);
         window->FormActivate();
       },
-      [] { return !Form54.isNull(); },
+      [] { return !numericalOutput.isNull(); },
       [] {
-        if (!Form54) return;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(Form54->parentWidget()))
+        if (!numericalOutput) return;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(numericalOutput->parentWidget()))
           frame->close();
         else
-          Form54->close();
+          numericalOutput->close();
       });
 }
 

@@ -44,24 +44,24 @@ struct NumericalOutputServices {
   std::function<void()> RepaintMain;
 };
 
-class TForm54 : public QWidget {
+class NumericalOutputWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TForm54(Job& job, ProgramState& state, UserInterface& ui, NumericalOutputServices services,
-          QWidget* parent = nullptr);
-  ~TForm54() override;
+  NumericalOutputWindow(Job& job, ProgramState& state, UserInterface& ui,
+                        NumericalOutputServices services, QWidget* parent = nullptr);
+  ~NumericalOutputWindow() override;
 
   void FormActivate();
-  void CheckBox1Click();
-  void CheckBox2Click();
-  void CheckBox3Click();
-  void CheckBox4Click();
-  void CheckBox5Click();
+  void ChooseBaseCaseOutput();
+  void ChooseEnvelopeOutput();
+  void ChooseCombinationOutput();
+  void ChooseDisplacementOutput();
+  void ChooseWarpingOutput();
   // Apply; true when the file was written and shown.
-  bool BitBtn1Click();
+  bool ApplyOutputChoices();
   // The unity quick scan; true when the summary was written and shown.
-  bool BitBtn4Click();
+  bool RunUnityQuickScan();
 
   // The file name the next Apply writes.
   std::string NumericalOutputFileName() const;
@@ -99,7 +99,7 @@ class TForm54 : public QWidget {
   std::int32_t e_ = 0;
 };
 
-inline QPointer<TForm54> Form54;
+inline QPointer<NumericalOutputWindow> numericalOutput;
 
 // Registers the dialog with the main window's "Numerical" command.
 void InstallNumericalOutputWindow(WindowHost& host, Job& job, ProgramState& state,

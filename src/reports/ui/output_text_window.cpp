@@ -1053,7 +1053,7 @@ void TEditForm::ShowFindDialog() {
   if (!findDialog_) {
     findDialog_ = new FindTextDialog(false, this);
     connect(findDialog_, &FindTextDialog::findNext, this,
-            [this] { FindDialog1Find(findDialog_->FindText(), findDialog_->Options()); });
+            [this] { FindNextMatch(findDialog_->FindText(), findDialog_->Options()); });
   }
   findDialog_->show();
   findDialog_->raise();
@@ -1064,7 +1064,7 @@ void TEditForm::ShowReplaceDialog() {
   if (!replaceDialog_) {
     replaceDialog_ = new FindTextDialog(true, this);
     connect(replaceDialog_, &FindTextDialog::findNext, this,
-            [this] { FindDialog1Find(replaceDialog_->FindText(), replaceDialog_->Options()); });
+            [this] { FindNextMatch(replaceDialog_->FindText(), replaceDialog_->Options()); });
     connect(replaceDialog_, &FindTextDialog::replace, this, [this](bool all) {
       Replace(replaceDialog_->FindText(), replaceDialog_->ReplaceText(), replaceDialog_->Options(),
               all);
@@ -1076,10 +1076,10 @@ void TEditForm::ShowReplaceDialog() {
 
 void TEditForm::FindNext() {
   if (!findDialog_) findDialog_ = new FindTextDialog(false, this);
-  FindDialog1Find(findDialog_->FindText(), findDialog_->Options());
+  FindNextMatch(findDialog_->FindText(), findDialog_->Options());
 }
 
-bool TEditForm::FindDialog1Find(const QString& findText, const SearchOptions& options) {
+bool TEditForm::FindNextMatch(const QString& findText, const SearchOptions& options) {
   QTextCursor cursor = RichEdit1->textCursor();
   if (!SearchEditText(cursor, findText, options)) {
     ui_.Show(MessageKind::Information, 566, Text(566) + findText.toStdString() + "'.");

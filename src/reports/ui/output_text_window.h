@@ -130,7 +130,7 @@ class TEditForm : public QWidget {
   void ShowReplaceDialog();
   void FindNext();
   // The find handler of both dialogs; true when found.
-  bool FindDialog1Find(const QString& findText, const SearchOptions& options);
+  bool FindNextMatch(const QString& findText, const SearchOptions& options);
   void Replace(const QString& findText, const QString& replaceText, const SearchOptions& options,
                bool all);
   // Replace All: every occurrence from the cursor on, as one edit.

@@ -98,22 +98,22 @@ double LogoBoxValue(const QLineEdit* box, double fallback) {
 
 }  // namespace
 
-QPointer<TForm77>& Form77() {
-  static QPointer<TForm77> form;
+QPointer<PrintHeaderDialog>& printHeaderDialog() {
+  static QPointer<PrintHeaderDialog> form;
   return form;
 }
-QPointer<TForm81>& Form81() {
-  static QPointer<TForm81> form;
+QPointer<PrintSetupWindow>& printSetup() {
+  static QPointer<PrintSetupWindow> form;
   return form;
 }
-QPointer<TForm85>& Form85() {
-  static QPointer<TForm85> form;
+QPointer<FirmLogoWindow>& firmLogo() {
+  static QPointer<FirmLogoWindow> form;
   return form;
 }
 
-// ---- TForm77: the header text --------------------------------------------------
+// ---- PrintHeaderDialog: the header text --------------------------------------------------
 
-TForm77::TForm77(PrintSetupServices services, QWidget* owner)
+PrintHeaderDialog::PrintHeaderDialog(PrintSetupServices services, QWidget* owner)
     : QDialog(owner),
       services_(CompletedPrintServices(std::move(services))),
       settings_(*services_.settings),
@@ -126,11 +126,11 @@ TForm77::TForm77(PrintSetupServices services, QWidget* owner)
   FormCreate();
 }
 
-TForm77::~TForm77() {
-  if (Form77() == this) Form77() = nullptr;
+PrintHeaderDialog::~PrintHeaderDialog() {
+  if (printHeaderDialog() == this) printHeaderDialog() = nullptr;
 }
 
-void TForm77::FormCreate() {
+void PrintHeaderDialog::FormCreate() {
   setWindowTitle(T(1401));
   setToolTip(T(1401));
   Label1 = new QLabel(T(1402), this);
@@ -149,10 +149,10 @@ void TForm77::FormCreate() {
   auto* row = new QHBoxLayout;
   for (QPushButton* b : {BitBtn4, BitBtn1, BitBtn2, BitBtn3}) row->addWidget(b);
   layout->addLayout(row);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { AcceptHeaderText(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { CancelAndClose(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::HeaderTextDialog); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { ChooseHeaderFont(); });
 
   settings_.PrintHeaderText = Text(services_.isFrame2D() ? 9 : 564);
   titleFont_ = QFont(QStringLiteral("Courier New"));
@@ -176,7 +176,7 @@ void TForm77::FormCreate() {
   setFixedSize(sizeHint().expandedTo(QSize(365, 146)));
 }
 
-void TForm77::ShowTitleFont(const QFont& font) {
+void PrintHeaderDialog::ShowTitleFont(const QFont& font) {
   QFont shown = font;
   if (shown.pointSize() < 6) shown.setPointSize(6);
   Edit1->setFont(shown);
@@ -185,7 +185,7 @@ void TForm77::ShowTitleFont(const QFont& font) {
   Edit1->setPalette(palette);
 }
 
-void TForm77::BitBtn4Click() {
+void PrintHeaderDialog::ChooseHeaderFont() {
   const std::optional<ChosenFont> chosen = services_.chooseFont(this, {titleFont_, titleColour_});
   if (!chosen) return;
   titleFont_ = chosen->font;
@@ -195,7 +195,7 @@ void TForm77::BitBtn4Click() {
   ShowTitleFont(chosen->font);
 }
 
-void TForm77::BitBtn1Click() {
+void PrintHeaderDialog::AcceptHeaderText() {
   settings_.PrintHeaderText = Edit1->text().toStdString();
   // Written whatever the rights test said at start: the user asked for it.
   const bool written =
@@ -210,29 +210,29 @@ void TForm77::BitBtn1Click() {
   close();
 }
 
-void TForm77::BitBtn2Click() {
+void PrintHeaderDialog::CancelAndClose() {
   close();
 }
 
-void TForm77::closeEvent(QCloseEvent* event) {
-  if (Form77() == this) Form77() = nullptr;
+void PrintHeaderDialog::closeEvent(QCloseEvent* event) {
+  if (printHeaderDialog() == this) printHeaderDialog() = nullptr;
   event->accept();
 }
 
-TForm77* OpenHeaderTextWindow(PrintSetupServices services, QWidget* owner) {
-  if (Form77()) {
-    TForm77* old = Form77();
+PrintHeaderDialog* OpenHeaderTextWindow(PrintSetupServices services, QWidget* owner) {
+  if (printHeaderDialog()) {
+    PrintHeaderDialog* old = printHeaderDialog();
     old->close();
   }
-  auto* form = new TForm77(std::move(services), owner);
-  Form77() = form;
+  auto* form = new PrintHeaderDialog(std::move(services), owner);
+  printHeaderDialog() = form;
   form->show();
   return form;
 }
 
-// ---- TForm85: the firm logo ----------------------------------------------------
+// ---- FirmLogoWindow: the firm logo ----------------------------------------------------
 
-TForm85::TForm85(PrintSetupServices services, QWidget* parent)
+FirmLogoWindow::FirmLogoWindow(PrintSetupServices services, QWidget* parent)
     : QWidget(parent),
       services_(CompletedPrintServices(std::move(services))),
       settings_(*services_.settings),
@@ -242,12 +242,12 @@ TForm85::TForm85(PrintSetupServices services, QWidget* parent)
   FormCreate();
 }
 
-TForm85::~TForm85() {
+FirmLogoWindow::~FirmLogoWindow() {
   StoreOnClose();
-  if (Form85() == this) Form85() = nullptr;
+  if (firmLogo() == this) firmLogo() = nullptr;
 }
 
-void TForm85::FormCreate() {
+void FirmLogoWindow::FormCreate() {
   setWindowTitle(T(1580));
   setToolTip(T(1580));
   auto* layout = new QGridLayout(this);
@@ -286,8 +286,8 @@ void TForm85::FormCreate() {
   auto* row = new QHBoxLayout;
   for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2, BitBtn4}) row->addWidget(b);
   layout->addLayout(row, 7, 0, 1, 2);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { ChooseLogoFile(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { ClearLogo(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { ClosePrintWindow(this); });
   connect(BitBtn4, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::FirmLogoWindow); });
 
@@ -311,7 +311,7 @@ void TForm85::FormCreate() {
   ShowPicture();
 }
 
-void TForm85::ShowPicture() {
+void FirmLogoWindow::ShowPicture() {
   if (picture_.isNull()) {
     Image1->clear();
   } else {
@@ -322,7 +322,7 @@ void TForm85::ShowPicture() {
   Label7->setVisible(LogoFileName.isEmpty() && picture_.isNull());
 }
 
-bool TForm85::LoadLogoFile(const QString& fileName) {
+bool FirmLogoWindow::LoadLogoFile(const QString& fileName) {
   QImageReader reader(fileName);
   QImage image;
   if (reader.canRead() && reader.format().toLower() == "bmp") {
@@ -340,7 +340,7 @@ bool TForm85::LoadLogoFile(const QString& fileName) {
   return true;
 }
 
-void TForm85::BitBtn1Click() {
+void FirmLogoWindow::ChooseLogoFile() {
   const QString file =
       services_.chooseBitmap(this, T(1570), T(9798) + QStringLiteral(";;*.bmp *.BMP"));
   if (!file.isEmpty() && !LoadLogoFile(file)) return;
@@ -349,14 +349,14 @@ void TForm85::BitBtn1Click() {
   ShowPicture();
 }
 
-void TForm85::BitBtn3Click() {
+void FirmLogoWindow::ClearLogo() {
   picture_ = QImage();
   LogoFileName.clear();
   settings_.NoFirmLogo = true;
   ShowPicture();
 }
 
-void TForm85::StoreOnClose() {
+void FirmLogoWindow::StoreOnClose() {
   if (stored_) return;
   stored_ = true;
   try {
@@ -376,17 +376,17 @@ void TForm85::StoreOnClose() {
   }
 }
 
-void TForm85::closeEvent(QCloseEvent* event) {
+void FirmLogoWindow::closeEvent(QCloseEvent* event) {
   StoreOnClose();
-  if (Form85() == this) Form85() = nullptr;
+  if (firmLogo() == this) firmLogo() = nullptr;
   event->accept();
 }
 
-TForm85* OpenFirmLogoWindow(PrintSetupServices services, bool closeOpen) {
-  if (closeOpen) ClosePrintWindow(Form85());
+FirmLogoWindow* OpenFirmLogoWindow(PrintSetupServices services, bool closeOpen) {
+  if (closeOpen) ClosePrintWindow(firmLogo());
   const auto place = services.placeChild;
-  auto* form = new TForm85(std::move(services));
-  Form85() = form;
+  auto* form = new FirmLogoWindow(std::move(services));
+  firmLogo() = form;
   if (place)
     place(form);
   else
@@ -394,9 +394,9 @@ TForm85* OpenFirmLogoWindow(PrintSetupServices services, bool closeOpen) {
   return form;
 }
 
-// ---- TForm81: the print set-up -------------------------------------------------
+// ---- PrintSetupWindow: the print set-up -------------------------------------------------
 
-TForm81::TForm81(PrintSetupServices services, QWidget* parent)
+PrintSetupWindow::PrintSetupWindow(PrintSetupServices services, QWidget* parent)
     : QWidget(parent),
       services_(CompletedPrintServices(std::move(services))),
       settings_(*services_.settings),
@@ -407,14 +407,14 @@ TForm81::TForm81(PrintSetupServices services, QWidget* parent)
   FormCreate();
 }
 
-TForm81::~TForm81() {
+PrintSetupWindow::~PrintSetupWindow() {
   ClosePrintWindow(logo_);
   delete header_.data();
   delete logo_.data();
-  if (Form81() == this) Form81() = nullptr;
+  if (printSetup() == this) printSetup() = nullptr;
 }
 
-void TForm81::FormCreate() {
+void PrintSetupWindow::FormCreate() {
   setWindowTitle(T(2246));
   setToolTip(T(2246));
   RichPrinter& printer = *richPrinter_;
@@ -454,11 +454,11 @@ void TForm81::FormCreate() {
   row->addStretch();
   for (QPushButton* b : {BitBtn2, BitBtn1, BitBtn4}) row->addWidget(b);
   layout->addLayout(row);
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-  connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { SetPaperMargins(); });
+  connect(BitBtn7, &QPushButton::clicked, this, [this] { ToggleTextBorders(); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { OpenLogoWindow(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { OpenHeaderWindow(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { AcceptPrintSetup(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { ClosePrintWindow(this); });
   connect(BitBtn4, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::PrintSetupWindow); });
 
@@ -474,14 +474,14 @@ void TForm81::FormCreate() {
   FormActivate();
 }
 
-void TForm81::ShowBorderButton() {
+void PrintSetupWindow::ShowBorderButton() {
   BitBtn7->setIcon(style()->standardIcon(settings_.PrintBorderLines
                                              ? QStyle::SP_DialogApplyButton
                                              : QStyle::SP_DialogDiscardButton));
   BitBtn7->setToolTip(T(settings_.PrintBorderLines ? 2253 : 2254));
 }
 
-void TForm81::FormActivate() {
+void PrintSetupWindow::FormActivate() {
   RichPrinter& printer = *richPrinter_;
   if (store_.RegistryUsable) {
     if (store_.GroupExists(PrintMarginGroup)) {
@@ -504,12 +504,12 @@ void TForm81::FormActivate() {
   RadioButton2->setChecked(!portrait);
 }
 
-bool TForm81::event(QEvent* e) {
+bool PrintSetupWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(e);
 }
 
-void TForm81::BitBtn5Click() {
+void PrintSetupWindow::SetPaperMargins() {
   RichPrinter& printer = *richPrinter_;
   printer.LoadMarginSettings();
   const bool save = printer.SaveMargins;
@@ -521,23 +521,23 @@ void TForm81::BitBtn5Click() {
   printer.SaveMarginSettings();
 }
 
-void TForm81::BitBtn7Click() {
+void PrintSetupWindow::ToggleTextBorders() {
   ToggleBorderLines(store_, settings_);
   ShowBorderButton();
 }
 
-void TForm81::BitBtn6Click() {
+void PrintSetupWindow::OpenLogoWindow() {
   if (logo_) ClosePrintWindow(logo_);
   PrintSetupServices services = services_;
   logo_ = OpenFirmLogoWindow(services);
 }
 
-void TForm81::BitBtn3Click() {
+void PrintSetupWindow::OpenHeaderWindow() {
   if (header_) header_->close();
   header_ = OpenHeaderTextWindow(services_, this);
 }
 
-void TForm81::BitBtn2Click() {
+void PrintSetupWindow::AcceptPrintSetup() {
   settings_.PlotPrinterLandscape = !RadioButton1->isChecked();
   richPrinter_->SetOrientation(settings_.PlotPrinterLandscape ? QPageLayout::Landscape
                                                               : QPageLayout::Portrait);
@@ -545,8 +545,8 @@ void TForm81::BitBtn2Click() {
   ClosePrintWindow(this);
 }
 
-void TForm81::closeEvent(QCloseEvent* event) {
-  if (Form81() == this) Form81() = nullptr;
+void PrintSetupWindow::closeEvent(QCloseEvent* event) {
+  if (printSetup() == this) printSetup() = nullptr;
   // The windows it opened go with it.
   if (header_) {
     header_->close();
@@ -559,11 +559,11 @@ void TForm81::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-TForm81* OpenPrintSetupWindow(PrintSetupServices services, bool closeOpen) {
-  if (closeOpen) ClosePrintWindow(Form81());
+PrintSetupWindow* OpenPrintSetupWindow(PrintSetupServices services, bool closeOpen) {
+  if (closeOpen) ClosePrintWindow(printSetup());
   const auto place = services.placeChild;
-  auto* form = new TForm81(std::move(services));
-  Form81() = form;
+  auto* form = new PrintSetupWindow(std::move(services));
+  printSetup() = form;
   if (place)
     place(form);
   else
@@ -583,10 +583,10 @@ void InstallPrintSetupWindows(WindowHost& host, UserInterface& ui,
   };
   host.RegisterWindowCommand(
       "TForm81", [services] { OpenPrintSetupWindow(services(), false); },
-      [] { return !Form81().isNull(); }, [] { ClosePrintWindow(Form81()); });
+      [] { return !printSetup().isNull(); }, [] { ClosePrintWindow(printSetup()); });
   host.RegisterWindowCommand(
       "TForm85", [services] { OpenFirmLogoWindow(services(), false); },
-      [] { return !Form85().isNull(); }, [] { ClosePrintWindow(Form85()); });
+      [] { return !firmLogo().isNull(); }, [] { ClosePrintWindow(firmLogo()); });
 }
 
 }  // namespace quorv

@@ -1,7 +1,7 @@
 // The three small windows of the print settings: the header text of printed
-// pages with its font (TForm77), the print set-up with the graphics
-// direction, the text margins and border lines (TForm81), and the firm logo
-// with its place and size on the page (TForm85). Each has one instance at a
+// pages with its font (PrintHeaderDialog), the print set-up with the graphics
+// direction, the text margins and border lines (PrintSetupWindow), and the firm logo
+// with its place and size on the page (FirmLogoWindow). Each has one instance at a
 // time; its instance pointer is null while it is closed.
 #pragma once
 
@@ -55,16 +55,16 @@ struct PrintSetupServices {
   std::function<void(QWidget*)> placeChild;
 };
 
-class TForm77 : public QDialog {
+class PrintHeaderDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm77(PrintSetupServices services, QWidget* owner = nullptr);
-  ~TForm77() override;
+  explicit PrintHeaderDialog(PrintSetupServices services, QWidget* owner = nullptr);
+  ~PrintHeaderDialog() override;
 
-  void BitBtn1Click();  // OK: stores and closes
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // the font dialog
+  void AcceptHeaderText();  // OK: stores and closes
+  void CancelAndClose();    // Cancel
+  void ChooseHeaderFont();  // the font dialog
 
   const QFont& TitleFont() const { return titleFont_; }
   const QColor& TitleColour() const { return titleColour_; }
@@ -92,15 +92,15 @@ class TForm77 : public QDialog {
   QColor titleColour_;
 };
 
-class TForm85 : public QWidget {
+class FirmLogoWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm85(PrintSetupServices services, QWidget* parent = nullptr);
-  ~TForm85() override;
+  explicit FirmLogoWindow(PrintSetupServices services, QWidget* parent = nullptr);
+  ~FirmLogoWindow() override;
 
-  void BitBtn1Click();  // Load BITMAP
-  void BitBtn3Click();  // Empty BITMAP
+  void ChooseLogoFile();  // Load BITMAP
+  void ClearLogo();       // Empty BITMAP
   // Loads the picture; false after the message when the file is no bitmap
   // this program reads (nothing then changes).
   bool LoadLogoFile(const QString& fileName);
@@ -138,24 +138,24 @@ class TForm85 : public QWidget {
   bool stored_ = false;
 };
 
-class TForm81 : public QWidget {
+class PrintSetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm81(PrintSetupServices services, QWidget* parent = nullptr);
-  ~TForm81() override;
+  explicit PrintSetupWindow(PrintSetupServices services, QWidget* parent = nullptr);
+  ~PrintSetupWindow() override;
 
   void FormActivate();
-  void BitBtn5Click();  // paper margins
-  void BitBtn7Click();  // text borders
-  void BitBtn6Click();  // the logo window
-  void BitBtn3Click();  // the header window
-  void BitBtn2Click();  // OK
+  void SetPaperMargins();    // paper margins
+  void ToggleTextBorders();  // text borders
+  void OpenLogoWindow();     // the logo window
+  void OpenHeaderWindow();   // the header window
+  void AcceptPrintSetup();   // OK
 
   RichPrinter& RichPrinter1() { return *richPrinter_; }
   // The windows this one opened, while they are open.
-  TForm77* HeaderWindow() const { return header_; }
-  TForm85* LogoWindow() const { return logo_; }
+  PrintHeaderDialog* HeaderWindow() const { return header_; }
+  FirmLogoWindow* LogoWindow() const { return logo_; }
 
   QRadioButton* RadioButton1 = nullptr;  // portrait
   QRadioButton* RadioButton2 = nullptr;  // landscape
@@ -179,24 +179,24 @@ class TForm81 : public QWidget {
   Settings& settings_;
   SettingsStore& store_;
   std::unique_ptr<RichPrinter> richPrinter_;
-  QPointer<TForm77> header_;
-  QPointer<TForm85> logo_;
+  QPointer<PrintHeaderDialog> header_;
+  QPointer<FirmLogoWindow> logo_;
 };
 
-QPointer<TForm77>& Form77();
-QPointer<TForm81>& Form81();
-QPointer<TForm85>& Form85();
+QPointer<PrintHeaderDialog>& printHeaderDialog();
+QPointer<PrintSetupWindow>& printSetup();
+QPointer<FirmLogoWindow>& firmLogo();
 
 // Closes the open instance and creates a new one; `owner` owns it (null:
 // the application).
-TForm77* OpenHeaderTextWindow(PrintSetupServices services, QWidget* owner);
+PrintHeaderDialog* OpenHeaderTextWindow(PrintSetupServices services, QWidget* owner);
 // Creates a new window; the open one is closed first when asked (the main
 // menu's rows leave it: a second command gives a second window).
-TForm81* OpenPrintSetupWindow(PrintSetupServices services, bool closeOpen = true);
-TForm85* OpenFirmLogoWindow(PrintSetupServices services, bool closeOpen = true);
+PrintSetupWindow* OpenPrintSetupWindow(PrintSetupServices services, bool closeOpen = true);
+FirmLogoWindow* OpenFirmLogoWindow(PrintSetupServices services, bool closeOpen = true);
 
-// The main window's rows "Printer settings" (TForm81) and "Firm logo"
-// (TForm85).
+// The main window's rows "Printer settings" (PrintSetupWindow) and "Firm logo"
+// (FirmLogoWindow).
 void InstallPrintSetupWindows(WindowHost& host, UserInterface& ui,
                               std::function<bool()> isFrame2D);
 

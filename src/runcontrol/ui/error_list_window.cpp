@@ -121,19 +121,19 @@ ErrorList::ErrorList(QMdiArea* area, UserInterface& ui, QString placeFile)
       placeFile_(placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : std::move(placeFile)) {}
 
 ErrorList::~ErrorList() {
-  if (Form116) Form116->onClosed = nullptr;
+  if (errorListWindow) errorListWindow->onClosed = nullptr;
 }
 
 void ErrorList::AddErrorMessage(const std::string& text) {
-  if (!Form116) {
+  if (!errorListWindow) {
     if (AppSettings().SoundOnWarnings) ui_.BeepFor(MessageKind::Warning);
-    Form116 = new ErrorListWindow(area_, ui_, placeFile_);
-    Form116->onClosed = [this] { Form116 = nullptr; };
+    errorListWindow = new ErrorListWindow(area_, ui_, placeFile_);
+    errorListWindow->onClosed = [this] { errorListWindow = nullptr; };
     ErrorMessageCount = 0;
   }
   ++ErrorMessageCount;
-  Form116->Memo1->appendPlainText(QString::number(ErrorMessageCount) + QStringLiteral(": ") +
-                                  QString::fromStdString(text));
+  errorListWindow->Memo1->appendPlainText(QString::number(ErrorMessageCount) +
+                                          QStringLiteral(": ") + QString::fromStdString(text));
 }
 
 }  // namespace quorv

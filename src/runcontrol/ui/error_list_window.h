@@ -61,7 +61,7 @@ class ErrorList : public ErrorMessageSink {
   void AddErrorMessage(const std::string& text) override;
 
   // The open window, nil while the list is closed.
-  QPointer<ErrorListWindow> Form116;
+  QPointer<ErrorListWindow> errorListWindow;
   int ErrorMessageCount = 0;
 
  private:

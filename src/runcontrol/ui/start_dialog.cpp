@@ -158,15 +158,15 @@ void TStartBerekening::BuildControls() {
   for (const std::string& item : fields_.BaseCaseItems) ComboBox1->addItem(Q(item));
   ComboBox1->setMaxVisibleItems(std::max(1, job_.BaseCaseCount));
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { StartCalculation(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { CancelAndClose(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
     ShowHelp(HelpContext);
   });
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) fields_.OptimiseNumbering = on;
   });
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { ToggleUltimateLoad(); });
   // A chosen item and every edit of the text count as a change of the choice.
   connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
     if (filling_) return;
@@ -178,7 +178,7 @@ void TStartBerekening::BuildControls() {
     if (filling_) return;
     fields_.BaseCaseText = text.toStdString();
     fields_.BaseCaseItem = -1;
-    ComboBox1Change();
+    ChooseBaseCase();
   });
 }
 
@@ -233,17 +233,17 @@ void TStartBerekening::TakeFields() {
   fields_.DesignIterationsText = MaskEdit4->text().toStdString();
 }
 
-void TStartBerekening::ComboBox1Change() {
+void TStartBerekening::ChooseBaseCase() {
   CheckBaseCaseChoice(job_, ui_, fields_);
 }
 
-void TStartBerekening::CheckBox2Click() {
+void TStartBerekening::ToggleUltimateLoad() {
   TakeFields();
   SetUltimateLoad(job_, fields_, CheckBox2->isChecked());
   ShowFields();
 }
 
-void TStartBerekening::BitBtn1Click() {
+void TStartBerekening::StartCalculation() {
   // The run processes window events; a second press meanwhile is ignored.
   if (running_) return;
   TakeFields();
@@ -261,18 +261,18 @@ void TStartBerekening::BitBtn1Click() {
   if (result.CloseDialog) close();
 }
 
-void TStartBerekening::BitBtn2Click() {
+void TStartBerekening::CancelAndClose() {
   close();
 }
 
 void TStartBerekening::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
-      BitBtn2Click();
+      CancelAndClose();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      BitBtn1Click();
+      StartCalculation();
       return;
     default:
       QMdiSubWindow::keyPressEvent(event);

@@ -75,10 +75,10 @@ class TStartBerekening : public QMdiSubWindow {
   QPushButton* BitBtn3 = nullptr;
 
   // The handlers of the controls.
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void ComboBox1Change();
-  void CheckBox2Click();
+  void StartCalculation();
+  void CancelAndClose();
+  void ChooseBaseCase();
+  void ToggleUltimateLoad();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

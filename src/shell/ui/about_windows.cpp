@@ -36,7 +36,7 @@
 namespace quorv {
 
 QPointer<TQv2AboutBox> Qv2AboutBox;
-QPointer<TForm68> Form68;
+QPointer<CapabilitiesWindow> capabilitiesWindow;
 QPointer<TQV2Wijzigingen> QV2Wijzigingen;
 
 namespace {
@@ -427,10 +427,10 @@ void TQv2AboutBox::FlagClicked() {
 }
 
 void TQv2AboutBox::OpenCapabilities() {
-  if (Form68) CloseWindowFrame(Form68);
-  auto* capabilities = new TForm68;
+  if (capabilitiesWindow) CloseWindowFrame(capabilitiesWindow);
+  auto* capabilities = new CapabilitiesWindow;
   // Owned by this window: it goes when this window goes.
-  QPointer<TForm68> owned(capabilities);
+  QPointer<CapabilitiesWindow> owned(capabilities);
   connect(this, &QObject::destroyed, capabilities, [owned] {
     if (owned) CloseWindowFrame(owned);
   });
@@ -460,9 +460,9 @@ void TQv2AboutBox::closeEvent(QCloseEvent* event) {
 
 // ---- Capabilities ---------------------------------------------------------------------
 
-TForm68::TForm68(QWidget* parent) : QWidget(parent) {
+CapabilitiesWindow::CapabilitiesWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form68"));
-  Form68 = this;
+  capabilitiesWindow = this;
   MemoWindow(this, 1231, CapabilityLines(), Memo1, BitBtn1);
   QFont courier(QStringLiteral("Courier New"), 10);
   courier.setStyleHint(QFont::Monospace);
@@ -474,8 +474,8 @@ TForm68::TForm68(QWidget* parent) : QWidget(parent) {
   resize(std::min(width + 40, 1000), 460);
 }
 
-TForm68::~TForm68() {
-  if (Form68 == this) Form68 = nullptr;
+CapabilitiesWindow::~CapabilitiesWindow() {
+  if (capabilitiesWindow == this) capabilitiesWindow = nullptr;
 }
 
 // ---- The list of modifications ----------------------------------------------------------

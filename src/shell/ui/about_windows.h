@@ -37,7 +37,7 @@ struct AboutServices {
   std::function<void(QWidget*)> placeChild;  // into the document area
 };
 
-class TForm68;
+class CapabilitiesWindow;
 
 class TQv2AboutBox : public QWidget {
  public:
@@ -91,10 +91,10 @@ class TQv2AboutBox : public QWidget {
   bool closing_ = false;
 };
 
-class TForm68 : public QWidget {
+class CapabilitiesWindow : public QWidget {
  public:
-  explicit TForm68(QWidget* parent = nullptr);
-  ~TForm68() override;
+  explicit CapabilitiesWindow(QWidget* parent = nullptr);
+  ~CapabilitiesWindow() override;
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* BitBtn1 = nullptr;
 };
@@ -108,7 +108,7 @@ class TQV2Wijzigingen : public QWidget {
 };
 
 extern QPointer<TQv2AboutBox> Qv2AboutBox;
-extern QPointer<TForm68> Form68;
+extern QPointer<CapabilitiesWindow> capabilitiesWindow;
 extern QPointer<TQV2Wijzigingen> QV2Wijzigingen;
 
 // The blink phase of the about window's overlay: one for the run.

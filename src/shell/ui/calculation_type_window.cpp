@@ -23,9 +23,10 @@
 
 namespace quorv {
 
-QPointer<TForm86> Form86;
+QPointer<CalculationTypeChoiceWindow> calculationTypeChoice;
 
-TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui)
+CalculationTypeChoiceWindow::CalculationTypeChoiceWindow(MainWindow& main, Job& job,
+                                                         ProgramState& state, UserInterface& ui)
     : main_(main), job_(job), state_(state), ui_(ui) {
   setObjectName(QStringLiteral("Form86"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -81,11 +82,13 @@ TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface&
   buttons->addWidget(help);
   layout->addLayout(buttons);
 
-  connect(functionalityGroup, &QButtonGroup::idClicked, this, &TForm86::RadioGroup2Click);
-  connect(types_, &QButtonGroup::idClicked, this, &TForm86::RadioGroup1Click);
-  connect(checkBox1_, &QCheckBox::clicked, this, &TForm86::CheckBox1Click);
-  connect(ok_, &QPushButton::clicked, this, &TForm86::Ok);
-  connect(cancel, &QPushButton::clicked, this, &TForm86::Cancel);
+  connect(functionalityGroup, &QButtonGroup::idClicked, this,
+          &CalculationTypeChoiceWindow::ChooseFrameMode);
+  connect(types_, &QButtonGroup::idClicked, this,
+          &CalculationTypeChoiceWindow::ChooseCalculationType);
+  connect(checkBox1_, &QCheckBox::clicked, this, &CalculationTypeChoiceWindow::SetShearWalls);
+  connect(ok_, &QPushButton::clicked, this, &CalculationTypeChoiceWindow::Ok);
+  connect(cancel, &QPushButton::clicked, this, &CalculationTypeChoiceWindow::Cancel);
   // The help pages come with their own part of the program.
   connect(help, &QPushButton::clicked, this, [] {});
 
@@ -98,7 +101,7 @@ TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface&
   FillTypes();
   const int kind = job_.Is2D() ? 0 : 1;
   functionality_[kind]->setChecked(true);
-  RadioGroup2Click(kind);
+  ChooseFrameMode(kind);
   checkBox2_->setVisible(TypeChoice() == 1);
   checkBox1_->setChecked(job_.CalculateShearWalls);
   checkBox2_->setChecked(!job_.LumpedMassMatrix);
@@ -107,23 +110,23 @@ TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface&
 
 // The non-linear settings window it owns follows its destruction by itself,
 // without the closing question.
-TForm86::~TForm86() = default;
+CalculationTypeChoiceWindow::~CalculationTypeChoiceWindow() = default;
 
-int TForm86::TypeChoice() const {
+int CalculationTypeChoiceWindow::TypeChoice() const {
   return types_->checkedId();
 }
 
-int TForm86::TypeItemCount() const {
+int CalculationTypeChoiceWindow::TypeItemCount() const {
   int n = 0;
   for (QRadioButton* item : typeItems_) n += item->isVisibleTo(radioGroup1_) ? 1 : 0;
   return n;
 }
 
-QString TForm86::TypeItemText(int item) const {
+QString CalculationTypeChoiceWindow::TypeItemText(int item) const {
   return item >= 0 && item < 4 ? typeItems_[item]->text() : QString();
 }
 
-void TForm86::ChooseType(int item) {
+void CalculationTypeChoiceWindow::ChooseType(int item) {
   if (item < 0 || item >= TypeItemCount()) {
     types_->setExclusive(false);
     for (QRadioButton* b : typeItems_) b->setChecked(false);
@@ -133,7 +136,7 @@ void TForm86::ChooseType(int item) {
   typeItems_[item]->setChecked(true);
 }
 
-void TForm86::FillTypes() {
+void CalculationTypeChoiceWindow::FillTypes() {
   ChooseType(-1);
   std::vector<int> texts;
   if (job_.Is3D()) {
@@ -156,7 +159,7 @@ void TForm86::FillTypes() {
   if (job_.Is3D()) typeItems_[0]->setChecked(true);
 }
 
-void TForm86::RadioGroup2Click(int item) {
+void CalculationTypeChoiceWindow::ChooseFrameMode(int item) {
   ok_->setVisible(true);
   const bool twoD = item != 1;
   checkBox1_->setVisible(twoD);
@@ -170,13 +173,13 @@ void TForm86::RadioGroup2Click(int item) {
   checkBox1_->setVisible(ShearWallMenusOn);
 }
 
-void TForm86::RadioGroup1Click(int item) {
+void CalculationTypeChoiceWindow::ChooseCalculationType(int item) {
   ok_->setVisible(true);
   if (item != 0) {
     checkBox1_->setEnabled(false);
     if (checkBox1_->isChecked()) {
       checkBox1_->setChecked(false);
-      CheckBox1Click();
+      SetShearWalls();
     }
   } else {
     checkBox1_->setEnabled(true);
@@ -184,14 +187,14 @@ void TForm86::RadioGroup1Click(int item) {
   checkBox2_->setVisible(item == 1);
 }
 
-void TForm86::CheckBox1Click() {
+void CalculationTypeChoiceWindow::SetShearWalls() {
   job_.CalculateShearWalls = checkBox1_->isChecked();
   if (job_.Is3D()) return;
   typeItems_[1]->setText(T(job_.CalculateShearWalls ? 2641 : 2643));
   typeItems_[2]->setText(T(job_.CalculateShearWalls ? 2642 : 2644));
 }
 
-void TForm86::FormActivate() {
+void CalculationTypeChoiceWindow::FormActivate() {
   activated_ = true;
   const int chosen = [this] {
     if (job_.Is3D()) return job_.StaticCalculation3D ? 0 : 1;
@@ -205,18 +208,18 @@ void TForm86::FormActivate() {
   checkBox1_->setVisible(ShearWallMenusOn);
 }
 
-bool TForm86::event(QEvent* event) {
+bool CalculationTypeChoiceWindow::event(QEvent* event) {
   // The first activation selects the analysis of the job; later ones (the
   // non-linear settings window closing) keep what the user chose.
   if (event->type() == QEvent::Show && !activated_) FormActivate();
   return QWidget::event(event);
 }
 
-void TForm86::Ok() {
+void CalculationTypeChoiceWindow::Ok() {
   closingWithoutOkOrCancel_ = false;
   const bool threeD = functionality_[1]->isChecked();
   // The example reload closes every window, this one among them.
-  QPointer<TForm86> self(this);
+  QPointer<CalculationTypeChoiceWindow> self(this);
   MainWindow& main = main_;
   Job& job = job_;
   ProgramState& state = state_;
@@ -323,7 +326,7 @@ void TForm86::Ok() {
   main.UpdateMainCaption();
 }
 
-void TForm86::Cancel() {
+void CalculationTypeChoiceWindow::Cancel() {
   closingWithoutOkOrCancel_ = false;
   job_.CalculateShearWalls = wallsAtCreation_;
   // The functionality chosen in the window already switched the job kind;
@@ -333,14 +336,14 @@ void TForm86::Cancel() {
   CloseWindow();
 }
 
-void TForm86::CloseWindow() {
+void CalculationTypeChoiceWindow::CloseWindow() {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
     frame->close();
   else
     close();
 }
 
-void TForm86::closeEvent(QCloseEvent* event) {
+void CalculationTypeChoiceWindow::closeEvent(QCloseEvent* event) {
   if (closingWithoutOkOrCancel_) {
     Answer answer = Answer::No;
     try {
@@ -358,7 +361,7 @@ void TForm86::closeEvent(QCloseEvent* event) {
     job_.FrameMode = frameModeAtCreation_;
     main_.UpdateMainCaption();
   }
-  if (Form86 == this) Form86 = nullptr;
+  if (calculationTypeChoice == this) calculationTypeChoice = nullptr;
   event->accept();
 }
 
@@ -368,8 +371,8 @@ void InstallCalculationTypeWindow(MainWindow& main, Job& job, ProgramState& stat
   main.RegisterWindowCommand(
       "TForm86",
       [m, &job, &state, &ui] {
-        auto* window = new TForm86(*m, job, state, ui);
-        Form86 = window;
+        auto* window = new CalculationTypeChoiceWindow(*m, job, state, ui);
+        calculationTypeChoice = window;
         m->PlaceChildWindow(window);
         window->FormActivate();
         // Every other child window closes, each through its own protocol.
@@ -378,9 +381,9 @@ void InstallCalculationTypeWindow(MainWindow& main, Job& job, ProgramState& stat
         for (auto it = frames.rbegin(); it != frames.rend(); ++it)
           if ((*it)->widget() != window) (*it)->close();
       },
-      [] { return !Form86.isNull(); },
+      [] { return !calculationTypeChoice.isNull(); },
       [] {
-        if (Form86) Form86->close();
+        if (calculationTypeChoice) calculationTypeChoice->close();
       });
 }
 

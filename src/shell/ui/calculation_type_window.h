@@ -24,19 +24,19 @@ struct ProgramState;
 class MainWindow;
 class UserInterface;
 
-class TForm86 : public QWidget {
+class CalculationTypeChoiceWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
-  ~TForm86() override;
+  CalculationTypeChoiceWindow(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+  ~CalculationTypeChoiceWindow() override;
 
   void FormActivate();
   // Choosing a functionality (0 2D, 1 3D), also when set in code.
-  void RadioGroup2Click(int item);
+  void ChooseFrameMode(int item);
   // Choosing a type of calculation.
-  void RadioGroup1Click(int item);
-  void CheckBox1Click();
+  void ChooseCalculationType(int item);
+  void SetShearWalls();
   void Ok();
   void Cancel();
 
@@ -80,7 +80,7 @@ class TForm86 : public QWidget {
   bool activated_ = false;
 };
 
-extern QPointer<TForm86> Form86;
+extern QPointer<CalculationTypeChoiceWindow> calculationTypeChoice;
 
 // Registers the window with the table of window commands (Type of
 // calculation, Panel2, Panel4).

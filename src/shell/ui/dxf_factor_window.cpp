@@ -102,7 +102,7 @@ TConversieDXF_Quorvel* OpenDxfFactorWindow(Job& job, UserInterface& ui,
 void InstallDxfImport(MainWindow& main, Job& job, ProgramState& /*state*/, UserInterface& ui) {
   MainWindow* m = &main;
   main.RegisterItemCommand("ImporterenDXF1", JobKinds::Both, [m, &job, &ui] {
-    ImporterenDXF1Click(m->Shell(), [m, &job, &ui] {
+    ImportDxfFile(m->Shell(), [m, &job, &ui] {
       OpenDxfFactorWindow(job, ui, [m] {
         if (QAction* plot = m->MenuAction("plotGeometrie1")) plot->trigger();
       }, m);

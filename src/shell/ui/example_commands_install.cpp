@@ -51,8 +51,8 @@ void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, Use
   auto openChoice = [owner, loadExample] {
     if (!owner) return;
     // At once, not queued: the new window takes the open one's place.
-    CloseChildNow(Form109.data());
-    auto* form = new TForm109(loadExample);
+    CloseChildNow(exampleChoice.data());
+    auto* form = new ExampleChoiceWindow(loadExample);
     owner->PlaceChildWindow(form);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
       frame->installEventFilter(form);

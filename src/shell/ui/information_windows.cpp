@@ -100,8 +100,8 @@ InformationWindows::InformationWindows(MainWindow& main, ProgramState& state, Us
 InformationWindows::~InformationWindows() = default;
 
 void InformationWindows::ShowVersionResult() {
-  if (Form94) Form94->close();
-  TForm94::Services s;
+  if (newVersion) newVersion->close();
+  NewVersionWindow::Services s;
   s.ui = &ui_;
   QPointer<MainWindow> owner(&main_);
   s.openUrl = [owner](const QUrl& url) {
@@ -112,8 +112,8 @@ void InformationWindows::ShowVersionResult() {
   s.download = [self](bool confirmed) {
     if (self) self->Download(confirmed);
   };
-  Form94 = new TForm94(checker_->State(), changeLines_, std::move(s), &main_);
-  Form94->show();
+  newVersion = new NewVersionWindow(checker_->State(), changeLines_, std::move(s), &main_);
+  newVersion->show();
 }
 
 void InformationWindows::Download(bool confirmed) {
@@ -188,8 +188,8 @@ void InformationWindows::OpenAbout() {
 }
 
 void InformationWindows::OpenCapabilities() {
-  if (Form68) CloseWindowFrame(Form68);
-  auto* capabilities = new TForm68;
+  if (capabilitiesWindow) CloseWindowFrame(capabilitiesWindow);
+  auto* capabilities = new CapabilitiesWindow;
   main_.PlaceChildWindow(capabilities);
   capabilities->show();
 }
@@ -267,9 +267,14 @@ InformationWindows& InstallInformationWindows(MainWindow& main, ProgramState& st
   commands.RegisterWindow("TQv2AboutBox", {[w] { if (w) w->OpenAbout(); },
                                            [] { return !Qv2AboutBox.isNull(); },
                                            [] { if (Qv2AboutBox) CloseWindowFrame(Qv2AboutBox); }});
-  commands.RegisterWindow("TForm68", {[w] { if (w) w->OpenCapabilities(); },
-                                      [] { return !Form68.isNull(); },
-                                      [] { if (Form68) CloseWindowFrame(Form68); }});
+  commands.RegisterWindow("TForm68", {[w] {
+                                        if (w) w->OpenCapabilities();
+                                      },
+                                      [] { return !capabilitiesWindow.isNull(); },
+                                      [] {
+                                        if (capabilitiesWindow)
+                                          CloseWindowFrame(capabilitiesWindow);
+                                      }});
   commands.RegisterWindow("TQV2Wijzigingen", {[w] { if (w) w->OpenModifications(); },
                                               [] { return !QV2Wijzigingen.isNull(); },
                                               [] { if (QV2Wijzigingen) CloseWindowFrame(QV2Wijzigingen); }});

@@ -356,22 +356,22 @@ void MainWindow::ConnectCommands() {
       connect(action, &QAction::triggered, this, [command] { Guarded(command); });
   };
   for (std::string_view name : {"Nieuwprobleem1", "ToolButton14"})
-    on(name, [this] { Nieuwprobleem1Click(*shell_); });
+    on(name, [this] { StartNewJob(*shell_); });
   for (std::string_view name : {"InlezenGeg", "ToolButton1"})
     on(name, [this] { InlezenGegClick(*shell_); });
   for (std::string_view name : {"SchrijvenGeg", "ToolButton2"})
     on(name, [this] { SchrijvenGegClick(*shell_); });
   on("SchrijvenGegAls", [this] { SchrijvenGegAlsClick(*shell_); });
-  on("Verwijderenbestand1", [this] { Verwijderenbestand1Click(*shell_); });
+  on("Verwijderenbestand1", [this] { DeleteJobFile(*shell_); });
   for (int k = 0; k <= EditorRecentMax; ++k)
     on("MRU" + std::to_string(k + 1), [this, k] { MRUOpenChild(*shell_, k); });
   for (int k = 0; k <= JobRecentMax; ++k)
     on("MRUG" + std::to_string(k + 1), [this, k] { MRUGOpenChild(*shell_, k); });
-  on("Wissenlijst1", [this] { Wissenlijst1Click(*shell_); });
-  on("Wissenlijst2", [this] { Wissenlijst2Click(*shell_); });
+  on("Wissenlijst1", [this] { ClearRecentJobs(*shell_); });
+  on("Wissenlijst2", [this] { ClearRecentEditorFiles(*shell_); });
   for (std::string_view name : {"BerekeningStarten", "ToolButton5"})
     on(name, [this] { BerekeningStartenClick(*shell_); });
-  on("Echoinvoergegevens1", [this] { Echoinvoergegevens1Click(*shell_); });
+  on("Echoinvoergegevens1", [this] { EchoInputData(*shell_); });
   // Every window command runs through the one table; the windows register
   // with it instead of connecting the items themselves.
   for (std::string_view name : WindowCommands::ConnectedTriggers())
@@ -1135,7 +1135,7 @@ MenuStateTable MainWindow::CurrentMenuStates() const {
     }
     table[name] = MenuItemState{action->isVisible(), enabled};
   }
-  table.Panel2Text = Panel("Panel2")->text().toStdString();
+  table.CalculationTypeText = Panel("Panel2")->text().toStdString();
   return table;
 }
 
@@ -1147,7 +1147,7 @@ void MainWindow::ApplyMenuStates(const MenuStateTable& table) {
     action->setEnabled(item.enabled);
     enabled_.insert_or_assign(name, item.enabled);
   }
-  Panel("Panel2")->setText(Q(table.Panel2Text));
+  Panel("Panel2")->setText(Q(table.CalculationTypeText));
 }
 
 void MainWindow::SetMenuVisibilityForJobKind() {

@@ -32,7 +32,7 @@
 
 namespace quorv {
 
-QPointer<TForm96> Form96;
+QPointer<InterfaceProgramsWindow> interfacePrograms;
 QPointer<TSkinForm> SkinForm;
 QPointer<TTaalKeuzeQuorvel> TaalKeuzeQuorvel;
 
@@ -127,7 +127,8 @@ QPixmap Flag(int item) {
 
 // ---- External programs -------------------------------------------------------------------
 
-TForm96::TForm96(MainWindow& main, QWidget* parent) : QWidget(parent), main_(main) {
+InterfaceProgramsWindow::InterfaceProgramsWindow(MainWindow& main, QWidget* parent)
+    : QWidget(parent), main_(main) {
   setObjectName(QStringLiteral("Form96"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Interface"));
@@ -167,14 +168,14 @@ TForm96::TForm96(MainWindow& main, QWidget* parent) : QWidget(parent), main_(mai
           [](bool on) { AppSettings().SpreadsheetOnTop = on; });
   connect(OkButton, &QPushButton::clicked, this, [this] { Ok(); });
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::Contents); });
-  Form96 = this;
+  interfacePrograms = this;
 }
 
-TForm96::~TForm96() {
-  if (Form96 == this) Form96 = nullptr;
+InterfaceProgramsWindow::~InterfaceProgramsWindow() {
+  if (interfacePrograms == this) interfacePrograms = nullptr;
 }
 
-void TForm96::Ok() {
+void InterfaceProgramsWindow::Ok() {
   Settings& settings = AppSettings();
   for (int k = 0; k < static_cast<int>(TextEditors.size()); ++k)
     if (TextEditors[k]->isChecked()) settings.ExternalTextProcessor = k;
@@ -247,8 +248,8 @@ TSkinForm::TSkinForm(MainWindow& main, QWidget* parent) : QWidget(parent), main_
   ComboBox1->setCurrentIndex(builtIn ? std::clamp(settings.SkinNumber, 0, BuiltInSkinCount - 1) : 0);
   CheckBox1->setChecked(!settings.SkinsActive);
   ComboBox1->setEnabled(settings.SkinsActive);
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Change(index); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { ToggleSkins(); });
+  connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ChooseSkin(index); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::Contents); });
   connect(CloseButton, &QPushButton::clicked, this, [this] { CloseWindow(this); });
   SkinForm = this;
@@ -264,7 +265,7 @@ void TSkinForm::SkinsOff() {
   ComboBox1->setEnabled(false);
 }
 
-void TSkinForm::CheckBox1Click() {
+void TSkinForm::ToggleSkins() {
   Settings& settings = AppSettings();
   if (CheckBox1->isChecked()) {
     SkinsOff();
@@ -277,7 +278,7 @@ void TSkinForm::CheckBox1Click() {
   WriteSkinSettings(main_.Store(), settings);
 }
 
-void TSkinForm::ComboBox1Change(int index) {
+void TSkinForm::ChooseSkin(int index) {
   Settings& settings = AppSettings();
   if (CheckBox1->isChecked()) {
     SkinsOff();
@@ -411,7 +412,7 @@ void InstallSettingsWindows(MainWindow& main, Job& job, UserInterface& ui) {
     window->show();
   };
   main.RegisterItemCommand("StartWord1", JobKinds::Both, [owner, place] {
-    if (!Form96) place(new TForm96(*owner));
+    if (!interfacePrograms) place(new InterfaceProgramsWindow(*owner));
   });
   main.RegisterItemCommand("Skins1", JobKinds::Both, [owner, place] {
     if (!SkinForm) place(new TSkinForm(*owner));

@@ -23,10 +23,10 @@ struct Settings;
 class UserInterface;
 
 // ---- External programs -------------------------------------------------------------
-class TForm96 : public QWidget {
+class InterfaceProgramsWindow : public QWidget {
  public:
-  explicit TForm96(MainWindow& main, QWidget* parent = nullptr);
-  ~TForm96() override;
+  explicit InterfaceProgramsWindow(MainWindow& main, QWidget* parent = nullptr);
+  ~InterfaceProgramsWindow() override;
 
   QGroupBox* RadioGroup1 = nullptr;
   std::vector<QRadioButton*> TextEditors;  // built-in, Word, Writer
@@ -40,7 +40,7 @@ class TForm96 : public QWidget {
   void Ok();
   MainWindow& main_;
 };
-extern QPointer<TForm96> Form96;
+extern QPointer<InterfaceProgramsWindow> interfacePrograms;
 
 // Widens a child window so that its frame's title bar shows the whole
 // caption (the frame is otherwise only as wide as the controls, and a long
@@ -68,8 +68,8 @@ class TSkinForm : public QWidget {
   QPushButton* CloseButton = nullptr;
 
  private:
-  void CheckBox1Click();
-  void ComboBox1Change(int index);
+  void ToggleSkins();
+  void ChooseSkin(int index);
   void SkinsOff();
   MainWindow& main_;
 };

@@ -21,7 +21,7 @@
 
 namespace quorv {
 
-QPointer<TForm94> Form94;
+QPointer<NewVersionWindow> newVersion;
 
 namespace {
 
@@ -65,8 +65,9 @@ QString ChangeLinesHtml(const std::vector<std::string>& changeLines) {
   return html + QStringLiteral("</div>");
 }
 
-TForm94::TForm94(const VersionCheckState& state, const std::vector<std::string>& changeLines,
-                 Services services, QWidget* parent)
+NewVersionWindow::NewVersionWindow(const VersionCheckState& state,
+                                   const std::vector<std::string>& changeLines, Services services,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), services_(std::move(services)) {
   setObjectName(QStringLiteral("Form94"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -97,7 +98,7 @@ TForm94::TForm94(const VersionCheckState& state, const std::vector<std::string>&
   RichEdit1->setReadOnly(true);
   RichEdit1->setStyleSheet(QStringLiteral("QTextBrowser { background: aqua; }"));
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  connect(RichEdit1, &QTextBrowser::anchorClicked, this, &TForm94::LinkClicked);
+  connect(RichEdit1, &QTextBrowser::anchorClicked, this, &NewVersionWindow::LinkClicked);
   layout->addWidget(RichEdit1, 1);
   auto* buttons = new QHBoxLayout;
   BitBtn2 = new QPushButton(this);
@@ -110,10 +111,10 @@ TForm94::TForm94(const VersionCheckState& state, const std::vector<std::string>&
   buttons->addWidget(BitBtn1);
   layout->addLayout(buttons);
   connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    Form94 = nullptr;
+    newVersion = nullptr;
     close();
   });
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm94::Download);
+  connect(BitBtn2, &QPushButton::clicked, this, &NewVersionWindow::Download);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -152,11 +153,11 @@ TForm94::TForm94(const VersionCheckState& state, const std::vector<std::string>&
   }
 }
 
-TForm94::~TForm94() {
-  if (Form94 == this) Form94 = nullptr;
+NewVersionWindow::~NewVersionWindow() {
+  if (newVersion == this) newVersion = nullptr;
 }
 
-void TForm94::LinkClicked(const QUrl& url) {
+void NewVersionWindow::LinkClicked(const QUrl& url) {
   bool opened = false;
   try {
     // Only web addresses ever reach the desktop: a downloaded line must not
@@ -170,13 +171,13 @@ void TForm94::LinkClicked(const QUrl& url) {
   services_.ui->Show(MessageKind::Warning, 4466, Text(4466));
 }
 
-void TForm94::Download() {
+void NewVersionWindow::Download() {
   const Answer answer = services_.ui->Ask(MessageKind::Information, 3857, Text(3857), Buttons::OkCancel);
   if (answer != Answer::Ok) {
     if (services_.download) services_.download(false);
     return;
   }
-  Form94 = nullptr;
+  newVersion = nullptr;
   close();
   if (services_.download) services_.download(true);
 }

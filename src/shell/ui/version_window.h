@@ -20,7 +20,7 @@ namespace quorv {
 
 class UserInterface;
 
-class TForm94 : public QWidget {
+class NewVersionWindow : public QWidget {
  public:
   struct Services {
     UserInterface* ui = nullptr;
@@ -30,9 +30,9 @@ class TForm94 : public QWidget {
     // the home page opens; otherwise the request is cleared.
     std::function<void(bool confirmed)> download;
   };
-  TForm94(const VersionCheckState& state, const std::vector<std::string>& changeLines,
-          Services services, QWidget* parent = nullptr);
-  ~TForm94() override;
+  NewVersionWindow(const VersionCheckState& state, const std::vector<std::string>& changeLines,
+                   Services services, QWidget* parent = nullptr);
+  ~NewVersionWindow() override;
 
   QLabel* LabelEffect1 = nullptr;
   QLabel* Panel2 = nullptr;
@@ -51,7 +51,7 @@ class TForm94 : public QWidget {
   bool glyphRight_ = true;
 };
 
-extern QPointer<TForm94> Form94;
+extern QPointer<NewVersionWindow> newVersion;
 
 // The change lines (from index 1) as the browser's HTML: plain text, with
 // only http and https addresses as links.

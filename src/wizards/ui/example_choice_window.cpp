@@ -23,7 +23,7 @@
 
 namespace quorv {
 
-QPointer<TForm109> Form109;
+QPointer<ExampleChoiceWindow> exampleChoice;
 
 namespace {
 
@@ -43,7 +43,8 @@ void CloseWindow(QWidget* window) {
 
 }  // namespace
 
-TForm109::TForm109(std::function<void(bool threeD)> load, QString placeFile, QWidget* parent)
+ExampleChoiceWindow::ExampleChoiceWindow(std::function<void(bool threeD)> load, QString placeFile,
+                                         QWidget* parent)
     : QWidget(parent),
       load_(std::move(load)),
       placeFile_(placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : std::move(placeFile)) {
@@ -75,18 +76,18 @@ TForm109::TForm109(std::function<void(bool threeD)> load, QString placeFile, QWi
   });
   connect(BitBtn2, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::ExampleChoice); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { ClosesFrame(); });
-  Form109 = this;
+  exampleChoice = this;
 }
 
-TForm109::~TForm109() {
-  if (Form109 == this) Form109 = nullptr;
+ExampleChoiceWindow::~ExampleChoiceWindow() {
+  if (exampleChoice == this) exampleChoice = nullptr;
 }
 
-QRect TForm109::KeptPlacement() const {
+QRect ExampleChoiceWindow::KeptPlacement() const {
   return QSettings(placeFile_, QSettings::IniFormat).value(PlaceKey).toRect();
 }
 
-void TForm109::keyPressEvent(QKeyEvent* event) {
+void ExampleChoiceWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     ClosesFrame();
     return;
@@ -98,7 +99,7 @@ void TForm109::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-bool TForm109::eventFilter(QObject* watched, QEvent* event) {
+bool ExampleChoiceWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Close && watched == FrameOf(this)) {
     QSettings place(placeFile_, QSettings::IniFormat);
     place.setValue(PlaceKey, FrameOf(this)->geometry());
@@ -106,7 +107,7 @@ bool TForm109::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm109::ClosesFrame() {
+void ExampleChoiceWindow::ClosesFrame() {
   CloseWindow(this);
 }
 

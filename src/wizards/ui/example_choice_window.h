@@ -19,12 +19,12 @@ struct Job;
 struct ProgramState;
 class UserInterface;
 
-class TForm109 : public QWidget {
+class ExampleChoiceWindow : public QWidget {
  public:
   // `load` is called by OK with true for the 3D example.
-  TForm109(std::function<void(bool threeD)> load, QString placeFile = {},
-           QWidget* parent = nullptr);
-  ~TForm109() override;
+  ExampleChoiceWindow(std::function<void(bool threeD)> load, QString placeFile = {},
+                      QWidget* parent = nullptr);
+  ~ExampleChoiceWindow() override;
 
   QGroupBox* RadioGroup1 = nullptr;
   QRadioButton* Item2D = nullptr;
@@ -47,7 +47,6 @@ class TForm109 : public QWidget {
   QString placeFile_;
 };
 
-extern QPointer<TForm109> Form109;
-
+extern QPointer<ExampleChoiceWindow> exampleChoice;
 
 }  // namespace quorv

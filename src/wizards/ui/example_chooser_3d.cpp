@@ -67,7 +67,7 @@ TRekenVoorbeelden3D::TRekenVoorbeelden3D(ExampleContext shell, LoadExampleServic
     Items[static_cast<std::size_t>(i)] = new QRadioButton(T(3650 + i), RadioGroup1);
     items->addWidget(Items[static_cast<std::size_t>(i)]);
     connect(Items[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this](bool on) {
-      if (on) RadioGroup1Click();
+      if (on) ShowChosenExamplePicture();
     });
   }
   items->addStretch();
@@ -108,7 +108,7 @@ TRekenVoorbeelden3D::TRekenVoorbeelden3D(ExampleContext shell, LoadExampleServic
   buttons->addWidget(BitBtn3);
   right->addLayout(buttons);
   layout->addLayout(right);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { OpenChosenExample(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
 
   Items[0]->setChecked(true);
@@ -132,14 +132,14 @@ void TRekenVoorbeelden3D::SetItemIndex(int index) {
   if (index >= 0 && index < 3) Items[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
-void TRekenVoorbeelden3D::RadioGroup1Click() {
+void TRekenVoorbeelden3D::ShowChosenExamplePicture() {
   const int index = ItemIndex();
   Image1->setVisible(index == 0);
   Image2->setVisible(index == 1);
   Image3->setVisible(index == 2);
 }
 
-void TRekenVoorbeelden3D::BitBtn1Click() {
+void TRekenVoorbeelden3D::OpenChosenExample() {
   bool failed = false;
   switch (ItemIndex()) {
     case 0: BuildArchBridge3D(shell_.job, shell_.state, EnvironmentOf(shell_, services_)); break;

@@ -43,9 +43,9 @@ class TRekenVoorbeelden3D : public QWidget {
   void SetItemIndex(int index);
 
   // The picture of the chosen example only.
-  void RadioGroup1Click();
+  void ShowChosenExamplePicture();
   // Builds or reads the chosen example; the window closes either way.
-  void BitBtn1Click();
+  void OpenChosenExample();
 
   // Where the window was left last time (invalid when never).
   QRect KeptPlacement() const;

@@ -34,7 +34,7 @@
 
 namespace quorv {
 
-QPointer<TForm113> Form113;
+QPointer<PortalGeneratorWindow> portalGenerator;
 
 namespace {
 
@@ -48,11 +48,12 @@ void AfterGeometryWindowClosed(InputWindowHost& host, QObject* context, std::fun
 
 }  // namespace
 
-TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent), c_(c) {
+PortalGeneratorWindow::PortalGeneratorWindow(PortalGeneratorContext c, QWidget* parent)
+    : QWidget(parent), c_(c) {
   setObjectName("Form113");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(PortalText(3137));
-  Form113 = this;
+  portalGenerator = this;
   LockGeometryButtons3D(true);
   // The store takes the job's frame, unless the job holds a drawing.
   if (!c_.store.JobHoldsDrawing) FillGenerationStore(c_.store, c_.job);
@@ -90,7 +91,7 @@ TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent),
   for (int k = 0; k < 3; ++k) {
     directions_[k] = new QRadioButton(PortalText(3146 + k), group);
     groupLayout->addWidget(directions_[k]);
-    connect(directions_[k], &QRadioButton::clicked, this, [this] { RadioGroup1Click(); });
+    connect(directions_[k], &QRadioButton::clicked, this, [this] { ChoosePortalDirection(); });
   }
   directions_[0]->setChecked(true);
   layout->addWidget(group, 8, 0, 1, 2);
@@ -119,35 +120,35 @@ TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent),
   const bool open3D = View3D().IsOpen();
   ShowStart(open3D ? c_.store.NodeCount + 1 : 1, open3D ? c_.store.BeamCount + 1 : 1);
 
-  connect(open_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(generate_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(closeButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(reversedZ_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  connect(open_, &QPushButton::clicked, this, [this] { OpenPortalDrawing(); });
+  connect(generate_, &QPushButton::clicked, this, [this] { GeneratePortal(); });
+  connect(closeButton, &QPushButton::clicked, this, [this] { CloseGenerator(); });
+  connect(reversedZ_, &QCheckBox::clicked, this, [this] { SetReversedZ(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PortalGeneratorHelp); });
 }
 
-TForm113::~TForm113() {
-  if (Form113 == this) Form113 = nullptr;
+PortalGeneratorWindow::~PortalGeneratorWindow() {
+  if (portalGenerator == this) portalGenerator = nullptr;
 }
 
-void TForm113::ShowStart(int node, int beam) {
+void PortalGeneratorWindow::ShowStart(int node, int beam) {
   edits_[3]->setText(QString::fromStdString(FormatInt(node, 3)));
   edits_[4]->setText(QString::fromStdString(FormatInt(beam, 3)));
 }
 
-int TForm113::Direction() const {
+int PortalGeneratorWindow::Direction() const {
   for (int k = 0; k < 3; ++k)
     if (directions_[k]->isChecked()) return k;
   return 0;
 }
 
-void TForm113::LockGeometryButtons3D(bool locked) {
+void PortalGeneratorWindow::LockGeometryButtons3D(bool locked) {
   // Beam input, supports and hinges work on the 3D frame, which the job does
   // not hold while a portal is drawn.
   if (View3D().IsOpen()) LockGeometryInputButtons3D(locked);
 }
 
-PortalGenerationInput TForm113::ReadBoxes() const {
+PortalGenerationInput PortalGeneratorWindow::ReadBoxes() const {
   PortalGenerationInput in;
   in.Count = WizardCount(edits_[0]->text().trimmed().toStdString());
   in.Distance = WizardReal(edits_[1]->text().trimmed().toStdString());
@@ -158,28 +159,30 @@ PortalGenerationInput TForm113::ReadBoxes() const {
   return in;
 }
 
-void TForm113::BitBtn1Click() {
+void PortalGeneratorWindow::OpenPortalDrawing() {
   portalInputMode_ = true;
   BeginGenerationDrawing(c_.store, c_.job);
   c_.session.PortalGenerationActive = true;
-  QPointer<TForm113> self(this);
+  QPointer<PortalGeneratorWindow> self(this);
   AfterGeometryWindowClosed(c_.host, this, [self] {
     if (self) self->c_.host.OpenGeometryWindow();
   });
 }
 
-void TForm113::FormActivate() { open_->setEnabled(!generate_->isEnabled()); }
+void PortalGeneratorWindow::FormActivate() {
+  open_->setEnabled(!generate_->isEnabled());
+}
 
-bool TForm113::event(QEvent* e) {
+bool PortalGeneratorWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(e);
 }
 
-void TForm113::RadioGroup1Click() {
+void PortalGeneratorWindow::ChoosePortalDirection() {
   if (c_.host.GeometryWindowOpen()) c_.host.CloseGeometryWindow();
 }
 
-void TForm113::CheckBox1Click() {
+void PortalGeneratorWindow::SetReversedZ() {
   c_.state.Display.AxisNormalDirection[2] = !reversedZ_->isChecked();
   if (View3D().IsOpen()) {
     c_.state.Plot3D.RefitView = true;
@@ -187,14 +190,14 @@ void TForm113::CheckBox1Click() {
   }
 }
 
-void TForm113::ReleaseGenerator() {
+void PortalGeneratorWindow::ReleaseGenerator() {
   generate_->setEnabled(true);
   open_->setEnabled(false);
   activateWindow();
   setFocus();
 }
 
-void TForm113::BitBtn2Click() {
+void PortalGeneratorWindow::GeneratePortal() {
   if (c_.host.GeometryWindowOpen()) c_.host.CloseGeometryWindow();
   const PortalGenerationInput in = ReadBoxes();
   if (!View3D().IsOpen()) {
@@ -231,18 +234,18 @@ void TForm113::BitBtn2Click() {
   LockGeometryButtons3D(true);
 }
 
-void TForm113::BitBtn3Click() {
+void PortalGeneratorWindow::CloseGenerator() {
   portalInputMode_ = false;
   View3D().SetButtonEnabled("SpeedButton25", true);
   if (c_.host.GeometryWindowOpen()) c_.host.CloseGeometryWindow();
   close();
 }
 
-void TForm113::closeEvent(QCloseEvent* event) {
+void PortalGeneratorWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     try {
-      if (Form113 == this) Form113 = nullptr;
+      if (portalGenerator == this) portalGenerator = nullptr;
       // A portal drawn but never generated: the job gets its frame back.
       EndGenerationSession(c_.job, c_.store);
       c_.session.PortalGenerationActive = false;
@@ -263,11 +266,11 @@ std::unique_ptr<PortalGeneratorContext> portalContext;
 std::function<void(QWidget*)> portalPlacer;
 }  // namespace
 
-TForm113* OpenPortalGenerator3D(const PortalGeneratorContext& c,
-                                const std::function<void(QWidget*)>& place) {
-  if (Form113) CloseChildNow(Form113.data());
+PortalGeneratorWindow* OpenPortalGenerator3D(const PortalGeneratorContext& c,
+                                             const std::function<void(QWidget*)>& place) {
+  if (portalGenerator) CloseChildNow(portalGenerator.data());
   c.host.Items().SetItemEnabled("Staafeigenschappen1", true);
-  auto* w = new TForm113(c);
+  auto* w = new PortalGeneratorWindow(c);
   PlaceChildOrShow(place, w);
   return w;
 }
@@ -282,11 +285,11 @@ void InstallPortalGenerator3D(WindowHost& main, Job& job, ProgramState& state, U
   WindowHost* m = &main;
   portalPlacer = [m](QWidget* w) { m->PlaceChildWindow(w); };
   GenerationToolHooks& hooks = ProgramGenerationTools();
-  hooks.portal.open = [] { return !Form113.isNull(); };
+  hooks.portal.open = [] { return !portalGenerator.isNull(); };
   hooks.portal.release = [] {
-    if (Form113) Form113->ReleaseGenerator();
+    if (portalGenerator) portalGenerator->ReleaseGenerator();
   };
-  hooks.direction = [] { return Form113 ? Form113->Direction() : 2; };
+  hooks.direction = [] { return portalGenerator ? portalGenerator->Direction() : 2; };
   hooks.openPortalGenerator = [] { OpenPortalGenerator3D(); };
   QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     portalContext.reset();

@@ -33,18 +33,18 @@ struct PortalGeneratorContext {
   GeometrySession& session;
 };
 
-class TForm113 : public QWidget {
+class PortalGeneratorWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm113(PortalGeneratorContext c, QWidget* parent = nullptr);
-  ~TForm113() override;
+  explicit PortalGeneratorWindow(PortalGeneratorContext c, QWidget* parent = nullptr);
+  ~PortalGeneratorWindow() override;
 
-  void BitBtn1Click();  // Open 2D portal
-  void BitBtn2Click();  // Generation
-  void BitBtn3Click();  // Close
-  void RadioGroup1Click();
-  void CheckBox1Click();
+  void OpenPortalDrawing();  // Open 2D portal
+  void GeneratePortal();     // Generation
+  void CloseGenerator();     // Close
+  void ChoosePortalDirection();
+  void SetReversedZ();
   void FormActivate();
   // The geometry window closed on a drawn portal.
   void ReleaseGenerator();
@@ -70,7 +70,7 @@ class TForm113 : public QWidget {
   QPushButton* generate_ = nullptr;
 };
 
-extern QPointer<TForm113> Form113;
+extern QPointer<PortalGeneratorWindow> portalGenerator;
 
 // The 3D window's "3D generation via 2D portals": an open generator and the
 // clicked-beam window closed, the beam-properties item enabled, a new
@@ -78,8 +78,8 @@ extern QPointer<TForm113> Form113;
 void OpenPortalGenerator3D();
 // The same on a context of its own (tests); `place` puts the window into the
 // document area (empty: shown by itself).
-TForm113* OpenPortalGenerator3D(const PortalGeneratorContext& c,
-                                const std::function<void(QWidget*)>& place);
+PortalGeneratorWindow* OpenPortalGenerator3D(const PortalGeneratorContext& c,
+                                             const std::function<void(QWidget*)>& place);
 
 // Installs the generator's hooks and opener for the program.
 void InstallPortalGenerator3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);

@@ -220,31 +220,31 @@ BeamWizardWindow::BeamWizardWindow(BeamWizardKind kind, Job& job, ProgramState& 
   state_.Display.SpringBeamWizardOn = state_.Display.SpringBeamWizardOn || spring;
   for (QPushButton* b : inputButtons_) b->setEnabled(false);
 
-  connect(spans_.count, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
+  connect(spans_.count, &QLineEdit::textEdited, this, [this] { TakeSpanCount(); });
   for (const auto& [arrow, delta] : {std::pair{spans_.up, 1}, std::pair{spans_.down, -1}})
     connect(arrow, &QToolButton::clicked, this, [this, delta = delta] {
       spans_.StepCount(delta);
-      Edit1Change();
+      TakeSpanCount();
     });
   spans_.grid.onSetEditText = [this](int col, int row, const std::string&) {
-    StringGrid1SetEditText(col, row);
+    StoreTypedSpans(col, row);
   };
-  connect(equal, &QPushButton::clicked, this, [this] { Button22Click(); });
+  connect(equal, &QPushButton::clicked, this, [this] { MakeLengthsEqual(); });
   if (equalStiffness != nullptr)
-    connect(equalStiffness, &QPushButton::clicked, this, [this] { Button5Click(); });
-  connect(cases, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(combinations, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(props, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(loads, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(equalStiffness, &QPushButton::clicked, this, [this] { MakeStiffnessesEqual(); });
+  connect(cases, &QPushButton::clicked, this, [this] { OpenLoadCases(); });
+  connect(combinations, &QPushButton::clicked, this, [this] { OpenCombinations(); });
+  connect(props, &QPushButton::clicked, this, [this] { OpenBeamProperties(); });
+  connect(loads, &QPushButton::clicked, this, [this] { OpenBeamLoads(); });
   if (spring) {
-    connect(inputButtons_[2], &QPushButton::clicked, this, [this] { Button6Click(); });
-    connect(inputButtons_[3], &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(inputButtons_[2], &QPushButton::clicked, this, [this] { OpenNodalLoads(); });
+    connect(inputButtons_[3], &QPushButton::clicked, this, [this] { OpenSpringNodes(); });
   }
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { FinishWizard(); });
   connect(help, &QPushButton::clicked, this, [spring] {
     ShowHelpContext(spring ? SpringBeamWizardHelp : ContinuousBeamWizardHelp);
   });
-  Edit1Change();
+  TakeSpanCount();
 }
 
 BeamWizardWindow::~BeamWizardWindow() {
@@ -252,7 +252,7 @@ BeamWizardWindow::~BeamWizardWindow() {
   if (WizardVerendOndersteund2D == this) WizardVerendOndersteund2D = nullptr;
 }
 
-void BeamWizardWindow::Edit1Change() {
+void BeamWizardWindow::TakeSpanCount() {
   spanCount_ = ApplySpanCount(job_, spans_.count->text().toStdString());
   if (WizardCount(spans_.count->text().toStdString()) <= 0) {
     const QSignalBlocker block(spans_.count);
@@ -268,7 +268,7 @@ void BeamWizardWindow::Edit1Change() {
     spans_.ShowSpans(spanCount_, {lengths_}, {7});
 }
 
-void BeamWizardWindow::StringGrid1SetEditText(int /*col*/, int /*row*/) {
+void BeamWizardWindow::StoreTypedSpans(int /*col*/, int /*row*/) {
   lengths_ = spans_.Column(1);
   if (kind_ == BeamWizardKind::SpringSupported) stiffness_ = spans_.Column(2);
   Generate();
@@ -284,7 +284,7 @@ void BeamWizardWindow::Generate() {
     host_.RepaintGeometryWindow();
 }
 
-void BeamWizardWindow::Button22Click() {
+void BeamWizardWindow::MakeLengthsEqual() {
   if (lengths_.empty()) return;
   std::fill(lengths_.begin(), lengths_.end(), WizardReal(spans_.grid.Cell(1, 2)));
   for (int row = 3; row < spans_.grid.RowCount(); ++row)
@@ -293,7 +293,7 @@ void BeamWizardWindow::Button22Click() {
   Generate();
 }
 
-void BeamWizardWindow::Button5Click() {
+void BeamWizardWindow::MakeStiffnessesEqual() {
   if (stiffness_.empty()) return;
   std::fill(stiffness_.begin(), stiffness_.end(), WizardReal(spans_.grid.Cell(2, 2)));
   for (int row = 3; row < spans_.grid.RowCount(); ++row)
@@ -302,10 +302,14 @@ void BeamWizardWindow::Button5Click() {
   Generate();
 }
 
-void BeamWizardWindow::Button1Click() { host_.RunMenuCommand("Basisbelastinggevallen1"); }
-void BeamWizardWindow::Button2Click() { host_.RunMenuCommand("BelastingCombinaties1"); }
+void BeamWizardWindow::OpenLoadCases() {
+  host_.RunMenuCommand("Basisbelastinggevallen1");
+}
+void BeamWizardWindow::OpenCombinations() {
+  host_.RunMenuCommand("BelastingCombinaties1");
+}
 
-void BeamWizardWindow::Button3Click() {
+void BeamWizardWindow::OpenBeamProperties() {
   if (job_.BeamCount <= 0) return;
   if (links_.closeWindow) links_.closeWindow("TForm44");
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
@@ -315,7 +319,7 @@ void BeamWizardWindow::Button3Click() {
 
 int BeamWizardWindow::ChosenCase() const { return WizardCount(cases_->currentText().toStdString()); }
 
-void BeamWizardWindow::Button4Click() {
+void BeamWizardWindow::OpenBeamLoads() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
   if (kind_ == BeamWizardKind::SpringSupported && links_.closeWindow) links_.closeWindow("TForm44");
   if (links_.openWindow && !(links_.windowOpen && links_.windowOpen("TForm26")))
@@ -323,7 +327,7 @@ void BeamWizardWindow::Button4Click() {
   TickItems(host_, {"Staafbelastingen1"});
 }
 
-void BeamWizardWindow::Button6Click() {
+void BeamWizardWindow::OpenNodalLoads() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
   if (!(links_.windowOpen && links_.windowOpen("TForm23")))
     OpenOwned("Form23", [this] { host_.RunMenuCommand("Knoopbelastingen1"); });
@@ -331,7 +335,7 @@ void BeamWizardWindow::Button6Click() {
   TickItems(host_, {"Knoopbelastingen1"});
 }
 
-void BeamWizardWindow::Button7Click() {
+void BeamWizardWindow::OpenSpringNodes() {
   if (!(links_.windowOpen && links_.windowOpen("TForm70")))
     OpenOwned("Form70", [this] { host_.RunMenuCommand("Verendondersteundeknopen1"); });
   TickItems(host_, {"Verendondersteundeknopen1"});
@@ -349,7 +353,7 @@ void BeamWizardWindow::OpenOwned(const char* objectName, const std::function<voi
   if (QWidget* w = ChildWindowNamed(objectName)) owned_.emplace_back(w);
 }
 
-void BeamWizardWindow::BitBtn1Click() {
+void BeamWizardWindow::FinishWizard() {
   FinishBeamWizardFrame(job_, kind_, spanCount_);
   TickItems(host_, {"Coordinaten", "Liggingstaven", "Opgelegdeverplaatsingen1"});
   CloseConfirmed();
@@ -446,11 +450,11 @@ GrillageWizardWindow::GrillageWizardWindow(Job& job, ProgramState& state, UserIn
   for (QPushButton* b : inputButtons_) b->setEnabled(false);
   connect(cases, &QPushButton::clicked, this, [this] { host_.RunMenuCommand("Basisbelastinggevallen1"); });
   connect(combinations, &QPushButton::clicked, this, [this] { host_.RunMenuCommand("BelastingCombinaties1"); });
-  connect(props, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(loads, &QPushButton::clicked, this, [this] { Button4Click(); });
-  connect(picture, &QPushButton::clicked, this, [this] { Button6Click(); });
-  connect(nodal, &QPushButton::clicked, this, [this] { Button7Click(); });
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(props, &QPushButton::clicked, this, [this] { OpenBeamProperties(); });
+  connect(loads, &QPushButton::clicked, this, [this] { OpenBeamLoads(); });
+  connect(picture, &QPushButton::clicked, this, [this] { ShowGrillage(); });
+  connect(nodal, &QPushButton::clicked, this, [this] { OpenNodalLoads(); });
+  connect(ok, &QPushButton::clicked, this, [this] { FinishWizard(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(GrillageWizardHelp); });
   CountChange(0);
   CountChange(1);
@@ -497,13 +501,13 @@ bool GrillageWizardWindow::ReadAndGenerate() {
   return generated;
 }
 
-void GrillageWizardWindow::Button3Click() {
+void GrillageWizardWindow::OpenBeamProperties() {
   if (job_.BeamCount <= 0 || !ReadAndGenerate()) return;
   host_.RunMenuCommand("Staafeigenschappen1");
   TickItems(host_, {"Staafeigenschappen1"});
 }
 
-void GrillageWizardWindow::Button4Click() {
+void GrillageWizardWindow::OpenBeamLoads() {
   if (!ReadAndGenerate()) return;
   View3D().Close();
   if (links_.closeWindow) links_.closeWindow("TForm101");
@@ -519,7 +523,7 @@ void GrillageWizardWindow::Button4Click() {
   }
 }
 
-void GrillageWizardWindow::Button6Click() {
+void GrillageWizardWindow::ShowGrillage() {
   if (job_.NodeCount <= 0 || job_.BeamCount <= 0 || !ReadAndGenerate()) return;
   state_.PlotKind = PlotGeometry;
   View3D().Close();
@@ -527,7 +531,7 @@ void GrillageWizardWindow::Button6Click() {
   View3D().Rescale();
 }
 
-void GrillageWizardWindow::Button7Click() {
+void GrillageWizardWindow::OpenNodalLoads() {
   if (!ReadAndGenerate()) return;
   View3D().Close();
   if (AppSettings().NumericPlusGraphic) {
@@ -538,7 +542,7 @@ void GrillageWizardWindow::Button7Click() {
   if (links_.openWindow) links_.openWindow("TForm100");
 }
 
-void GrillageWizardWindow::BitBtn1Click() {
+void GrillageWizardWindow::FinishWizard() {
   TickItems(host_, {"Coordinaten", "Liggingstaven", "Opgelegdeverplaatsingen1"});
   CloseConfirmed();
 }

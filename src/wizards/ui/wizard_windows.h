@@ -70,17 +70,17 @@ class BeamWizardWindow : public InputWindow {
 
   BeamWizardKind Kind() const { return kind_; }
   // The handlers.
-  void Edit1Change();
-  void StringGrid1SetEditText(int col, int row);
-  void Button22Click();  // the lengths equal
-  void Button5Click();   // the stiffnesses equal
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button6Click();
-  void Button7Click();
-  void BitBtn1Click();
+  void TakeSpanCount();
+  void StoreTypedSpans(int col, int row);
+  void MakeLengthsEqual();      // the lengths equal
+  void MakeStiffnessesEqual();  // the stiffnesses equal
+  void OpenLoadCases();
+  void OpenCombinations();
+  void OpenBeamProperties();
+  void OpenBeamLoads();
+  void OpenNodalLoads();
+  void OpenSpringNodes();
+  void FinishWizard();
   // The load-case windows' calls.
   void ShowBaseCaseCount(int count);
   void ShowCombinationCount(int count);
@@ -122,16 +122,16 @@ class GrillageWizardWindow : public InputWindow {
                        WizardWindowLinks links, QWidget* parent = nullptr);
   ~GrillageWizardWindow() override;
 
-  void CountChange(int direction);  // Edit1Change (0) and FilterTargetBeams (1)
-  void LengthEdit(int direction);   // StringGrid1SetEditText and EditStressCell
-  void EqualClick(int direction);   // Button22Click and Button5Click
+  void CountChange(int direction);  // TakeSpanCount (0) and FilterTargetBeams (1)
+  void LengthEdit(int direction);   // StoreTypedSpans and EditStressCell
+  void EqualClick(int direction);   // MakeLengthsEqual and MakeStiffnessesEqual
   // Reads both grids and generates; false when the grids give no frame.
   bool ReadAndGenerate();
-  void Button3Click();
-  void Button4Click();
-  void Button6Click();
-  void Button7Click();
-  void BitBtn1Click();
+  void OpenBeamProperties();
+  void OpenBeamLoads();
+  void ShowGrillage();
+  void OpenNodalLoads();
+  void FinishWizard();
   void ShowBaseCaseCount(int count);
   void ShowCombinationCount(int count);
 

@@ -67,8 +67,8 @@ class ModeCountWindowTest : public ::testing::Test {
     area_.show();
   }
   void TearDown() override {
-    for (ModeCountWindow* w : {static_cast<ModeCountWindow*>(Form69.data()),
-                               static_cast<ModeCountWindow*>(Form82.data())})
+    for (ModeCountWindow* w : {static_cast<ModeCountWindow*>(modeCount2D.data()),
+                               static_cast<ModeCountWindow*>(modeCount3D.data())})
       delete w;
     QApplication::processEvents();
   }
@@ -125,15 +125,15 @@ TEST_F(ModeCountWindowTest, TheWindowShowsItsTextsAndTheMaximum) {
   Job job = Cantilever2D();
   job.LumpedMassMatrix = true;
   ASSERT_EQ(Road(job).End, RunEnd::Completed);
-  ASSERT_TRUE(Form69);
-  EXPECT_EQ(Form69->windowTitle().toStdString(), Text(1618));
-  EXPECT_EQ(Form69->Label1->text().toStdString(), Text(1618));
-  EXPECT_EQ(Form69->Edit1->text(), QStringLiteral("  10"));
+  ASSERT_TRUE(modeCount2D);
+  EXPECT_EQ(modeCount2D->windowTitle().toStdString(), Text(1618));
+  EXPECT_EQ(modeCount2D->Label1->text().toStdString(), Text(1618));
+  EXPECT_EQ(modeCount2D->Edit1->text(), QStringLiteral("  10"));
   // Lumped: the four free translations of nodes 2 and 3.
-  EXPECT_EQ(Form69->Label2->text(), QStringLiteral(" <= 4"));
-  EXPECT_EQ(Form69->Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
-  EXPECT_EQ(Form69->BitBtn2->text().toStdString(), Text(383));
-  EXPECT_EQ(Form69->BitBtn3->text().toStdString(), Text(363));
+  EXPECT_EQ(modeCount2D->Label2->text(), QStringLiteral(" <= 4"));
+  EXPECT_EQ(modeCount2D->Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(modeCount2D->BitBtn2->text().toStdString(), Text(383));
+  EXPECT_EQ(modeCount2D->BitBtn3->text().toStdString(), Text(363));
   // The road enabled the eigenfrequency items before the window computes.
   EXPECT_EQ(services_.enabled, (std::vector<int>{114, 116}));
 }
@@ -147,14 +147,14 @@ TEST_F(ModeCountWindowTest, The2DWindowStaysOpenAfterACountOutOfRangeAndThe3DOne
       ASSERT_EQ(Road(job).End, RunEnd::Completed);
       // (The window of the last round closed as this one opened.)
       services_.disabled.clear();
-      ModeCountWindow* w = threeD ? static_cast<ModeCountWindow*>(Form82.data())
-                                  : static_cast<ModeCountWindow*>(Form69.data());
+      ModeCountWindow* w = threeD ? static_cast<ModeCountWindow*>(modeCount3D.data())
+                                  : static_cast<ModeCountWindow*>(modeCount2D.data());
       ASSERT_NE(w, nullptr);
       w->Edit1->setText(QString::fromLatin1(text));
-      w->BitBtn1Click();
+      w->ComputeEigenmodes();
       EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{std::string(text) == "99" ? 1620 : 1621});
       QApplication::processEvents();
-      EXPECT_EQ(threeD ? Form82.isNull() : Form69.isNull(), threeD) << text;
+      EXPECT_EQ(threeD ? modeCount3D.isNull() : modeCount2D.isNull(), threeD) << text;
       // A window closed without a run takes the eigenfrequency items back.
       EXPECT_EQ(services_.disabled, threeD ? (std::vector<int>{114, 116}) : std::vector<int>{});
       EXPECT_EQ(Output().find(Text(556)), std::string::npos);
@@ -174,14 +174,14 @@ TEST_F(ModeCountWindowTest, OkComputesTheWindowsOwnCopyAndSetsTheMenus) {
     // Edits made while the window is open do not enter the run.
     job.BeamProps.PropertyRows[0][0] *= 100.0;
     state_.results.CalculatedJob->BeamProps.PropertyRows[0][0] *= 100.0;
-    ModeCountWindow* w = threeD ? static_cast<ModeCountWindow*>(Form82.data())
-                                : static_cast<ModeCountWindow*>(Form69.data());
+    ModeCountWindow* w = threeD ? static_cast<ModeCountWindow*>(modeCount3D.data())
+                                : static_cast<ModeCountWindow*>(modeCount2D.data());
     ASSERT_NE(w, nullptr);
     Job expectedJob = threeD ? Cantilever3D() : Cantilever2D();
     w->Edit1->setText(QStringLiteral(" 3"));
-    w->BitBtn1Click();
+    w->ComputeEigenmodes();
     QApplication::processEvents();
-    EXPECT_TRUE(threeD ? Form82.isNull() : Form69.isNull());
+    EXPECT_TRUE(threeD ? modeCount3D.isNull() : modeCount2D.isNull());
     EXPECT_TRUE(ui_.TextNumbers().empty()) << testing::PrintToString(ui_.TextNumbers());
     EXPECT_EQ(threeD ? state_.EigenModeCount3D : state_.EigenModeCount2D, 3);
     EXPECT_EQ(services_.shown, std::vector<std::string>{state_.OutputFileName});
@@ -204,10 +204,10 @@ TEST_F(ModeCountWindowTest, OkComputesTheWindowsOwnCopyAndSetsTheMenus) {
 TEST_F(ModeCountWindowTest, CancelComputesNothingAndTakesTheItemsBack) {
   Job job = Cantilever2D();
   ASSERT_EQ(Road(job).End, RunEnd::Completed);
-  ASSERT_TRUE(Form69);
-  Form69->BitBtn2Click();
+  ASSERT_TRUE(modeCount2D);
+  modeCount2D->CancelAndClose();
   QApplication::processEvents();
-  EXPECT_TRUE(Form69.isNull());
+  EXPECT_TRUE(modeCount2D.isNull());
   EXPECT_EQ(services_.disabled, (std::vector<int>{114, 116}));
   EXPECT_TRUE(services_.shown.empty());
   EXPECT_EQ(Output().find(Text(556)), std::string::npos);

@@ -76,7 +76,7 @@ TEST_F(WallOutlineWindowTest, TheWallCountFieldTakesOnlyNumberCharactersAndKeeps
   w.MaskEdit1()->selectAll();
   Type(w.MaskEdit1(), "2xE");
   EXPECT_EQ(w.MaskEdit1()->text(), "2E");
-  w.MaskEdit1Exit();
+  w.ApplyWallCount();
   EXPECT_EQ(job.ShearWallCount, 2);
   EXPECT_EQ(w.MaskEdit1()->text(), "2");
   EXPECT_EQ(w.TabSet1()->count(), 2);
@@ -90,17 +90,17 @@ TEST_F(WallOutlineWindowTest, AHugeTypedCountIsHeldToWhatTheListsCanTake) {
   AddWall(job, Rectangle4x2);
   TFormSchijfNumeriekInvoer& w = Open();
   w.Edit1()->setText("999999999");
-  w.Edit1Exit();
+  w.ApplyOutlinePointCount();
   EXPECT_EQ(job.WallOutlines[0].Count, job.NodeCount + 1);
   EXPECT_EQ(job.WallOutlines[0].Nodes.size(), static_cast<std::size_t>(job.NodeCount + 1));
   w.MaskEdit2()->setText("2000000000");
   w.MaskEdit2()->setModified(true);
-  w.MaskEdit2Exit();
+  w.ApplyHoleCount();
   EXPECT_EQ(job.WallMeshes[0].HoleCount, 99);
   EXPECT_EQ(job.WallHoles[0].size(), 99u);
   w.MaskEdit1()->setText("2000000000");
   w.MaskEdit1()->setModified(true);
-  w.MaskEdit1Exit();
+  w.ApplyWallCount();
   EXPECT_EQ(job.ShearWallCount, 999);
   EXPECT_EQ(w.MaskEdit1()->text(), "999");
   EXPECT_EQ(job.WallOutlines.size(), 999u);
@@ -113,18 +113,18 @@ TEST_F(WallOutlineWindowTest, EveryWallKeepsItsRefinementAndHoles) {
   TFormSchijfNumeriekInvoer& w = Open();
   EXPECT_EQ(w.TrackBar1()->value(), 9);
   EXPECT_EQ(w.LabelEffect1()->text().toStdString(), Text(3675) + "  1 (1" + Text(3674) + ")");
-  w.TabSet1Change(2);
+  w.ChooseWall(2);
   EXPECT_EQ(w.TrackBar1()->value(), 6) << "a refinement never set shows 6";
   EXPECT_EQ(w.LabelEffect1()->text().toStdString(), Text(3675) + "  2" + Text(3673));
   EXPECT_EQ(w.Grid2().RowCount(), 6) << "an empty hole grid of five rows";
   w.MaskEdit2()->setText("2");
   w.MaskEdit2()->setModified(true);
-  w.MaskEdit2Exit();
+  w.ApplyHoleCount();
   EXPECT_EQ(job.WallMeshes[1].HoleCount, 2);
   ASSERT_EQ(job.WallHoles[1].size(), 2u);
   EXPECT_EQ(job.WallHoles[1][0].Count, 4);
   EXPECT_EQ(job.WallHoles[0], holesOfWall1);
-  w.TabSet1Change(1);
+  w.ChooseWall(1);
   EXPECT_EQ(w.TrackBar1()->value(), 9);
 }
 
@@ -146,7 +146,7 @@ TEST_F(WallOutlineWindowTest, GenerateMeshTestsThePolygonOnlyWhileTheCheckIsOn) 
   job.WallOutlines[0].Nodes[4] = 2;  // first and last differ (a job file may hold it)
   TFormSchijfNumeriekInvoer& w = Open();
   EXPECT_TRUE(w.CheckBox1()->isChecked());
-  w.SpeedButton1Click();
+  w.GenerateMesh();
   EXPECT_EQ(ErrorNumbers(ui), std::vector<int>{3679});
   EXPECT_EQ(ui.events.back().text, Text(3679) + "  1" + Text(3680));
   EXPECT_EQ(job.WallMeshes[0].TriangleCount, 0);
@@ -155,7 +155,7 @@ TEST_F(WallOutlineWindowTest, GenerateMeshTestsThePolygonOnlyWhileTheCheckIsOn) 
   w.CheckBox1()->click();
   EXPECT_FALSE(WallPolygonCheckOn());
   w.TrackBar1()->setValue(3);
-  w.SpeedButton1Click();
+  w.GenerateMesh();
   EXPECT_EQ(ErrorNumbers(ui).size(), 1u);
   EXPECT_GT(job.WallMeshes[0].TriangleCount, 0);
   EXPECT_TRUE(job.WallMeshesGenerated);
@@ -163,7 +163,7 @@ TEST_F(WallOutlineWindowTest, GenerateMeshTestsThePolygonOnlyWhileTheCheckIsOn) 
   EXPECT_EQ(job.WallOutlines[0].Nodes[4], job.WallOutlines[0].Nodes[0]) << "taken from the grid";
   for (const auto& side : job.WallMeshes[0].SegmentSupports) EXPECT_GE(side[0], WallSideFreeLimit);
 
-  w.SpeedButton2Click();
+  w.RemoveAllMeshes();
   EXPECT_FALSE(job.WallMeshesGenerated);
   EXPECT_GT(job.WallMeshes[0].TriangleCount, 0) << "remove all only hides the meshes";
 }
@@ -186,14 +186,14 @@ TEST_F(WallOutlineWindowTest, CancelPutsBackWallsPolygonsSupportsAndMeshes) {
     }
     const Job before = job;
     TFormSchijfNumeriekInvoer& w = Open();
-    w.SpinButton3(true);
+    w.StepWallCount(true);
     EXPECT_EQ(job.ShearWallCount, walls + 1);
     if (walls == 1) {
-      w.TabSet1Change(1);
+      w.ChooseWall(1);
       w.Grid1().EditorTextEdited(1, 2, "4");
-      w.SpeedButton1Click();
+      w.GenerateMesh();
     }
-    w.BitBtn2Click();
+    w.CancelChanges();
     Settle();
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(job == before);
@@ -207,14 +207,14 @@ TEST_F(WallOutlineWindowTest, OkShowsTheLastWallInErrorAndStaysOpen) {
   job.WallOutlines[0].Nodes[1] = job.WallOutlines[0].Nodes[2];  // two entries at one node
   job.WallOutlines[1].Nodes[4] = 7;                             // not closed
   TFormSchijfNumeriekInvoer& w = Open();
-  w.BitBtn1Click();
+  w.AcceptWallOutlines();
   Settle();
   ASSERT_FALSE(window.isNull());
   EXPECT_EQ(ErrorNumbers(ui), (std::vector<int>{3677, 3679}));
   EXPECT_EQ(w.CurrentWall(), 2);
   job.WallOutlines[0].Nodes[1] = 2;
   job.WallOutlines[1].Nodes[4] = job.WallOutlines[1].Nodes[0];
-  w.BitBtn1Click();
+  w.AcceptWallOutlines();
   Settle();
   EXPECT_TRUE(window.isNull());
 }
@@ -257,13 +257,13 @@ TEST_F(WallBoundaryWindowTest, FreeMarksEqualButtonsAndCancel) {
   const auto& sides = job.WallMeshes[0].SegmentSupports;
   EXPECT_EQ(sides[1][0], WallSideFree);
   EXPECT_EQ(sides[2][1], WallSideFree);
-  w.TabSet1Change(1);
+  w.ChooseWall(1);
   EXPECT_EQ(w.Grid().Cell(3, 3), Text(2524));
   w.Grid().EditorTextEdited(3, 2, "0.01");
-  w.Button1Click();
+  w.EqualizeDeltaXColumn();
   for (const auto& s : sides) EXPECT_EQ(s[0], 0.01);
   EXPECT_EQ(sides[2][1], WallSideFree) << "the other column stays";
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(job.WallMeshes[0].SegmentSupports, before);
@@ -325,7 +325,7 @@ TEST_F(WallMaterialWindowTest, OkChecksTheWallsInOrderAndStoresNothingOnAFailure
     w.Grid().EditorTextEdited(1, 3, c.thickness);
     w.Grid().EditorTextEdited(2, 3, c.modulus);
     w.Grid().EditorTextEdited(3, 3, c.poisson);
-    w.BitBtn1Click();
+    w.AcceptWallMaterials();
     Settle();
     if (c.textNo == 0) {
       EXPECT_TRUE(window.isNull());
@@ -356,7 +356,7 @@ TEST_F(WallMaterialWindowTest, TheRadioGroupStoresAtOnceAndCancelKeepsIt) {
   w.PlaneStrain()->click();
   EXPECT_FALSE(job.WallPlaneStress);
   w.Grid().EditorTextEdited(1, 2, "0.5");
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(job.WallPlaneStress);

@@ -18,16 +18,16 @@
 namespace quorv::input2d_test::influence_lines_window_test {
 namespace {
 
-class InfluenceWindowTest : public InputWindowTest<TForm84> {
+class InfluenceWindowTest : public InputWindowTest<InfluenceLinesWindow> {
  protected:
-  TForm84& Open() {
+  InfluenceLinesWindow& Open() {
     FrameBuilder2D f;
     for (int n = 0; n < 7; ++n) f.Node(6.0 * n, 0);
     for (int b = 1; b <= 6; ++b) f.Beam(b, b + 1);
     f.Fix(1);
     job = f.Build();
-    window = new TForm84(job, state, ui, host);
-    Form84 = window;
+    window = new InfluenceLinesWindow(job, state, ui, host);
+    influenceLinesWindow = window;
     window->show();
     return *window;
   }
@@ -43,16 +43,16 @@ class InfluenceWindowTest : public InputWindowTest<TForm84> {
     box->onExit(true);
   }
   // Lines and loads typed into the grids.
-  void Enter(TForm84& w, const std::vector<std::pair<QString, QString>>& lines,
+  void Enter(InfluenceLinesWindow& w, const std::vector<std::pair<QString, QString>>& lines,
              const std::vector<std::pair<QString, QString>>& loads) {
     SetCount(w.LineCount(), QString::number(lines.size()));
-    w.StringGrid1Enter();
+    w.RefreshPlaceGrid();
     for (std::size_t k = 0; k < lines.size(); ++k) {
       TypeInto(w.StringGrid1(), 3, int(k) + 2, lines[k].first);
       TypeInto(w.StringGrid1(), 4, int(k) + 2, lines[k].second);
     }
     SetCount(w.LoadCount(), QString::number(loads.size()));
-    w.StringGrid2Enter();
+    w.RefreshLoadGrid();
     for (std::size_t i = 0; i < loads.size(); ++i) {
       TypeInto(w.StringGrid2(), 1, int(i) + 2, loads[i].first);
       TypeInto(w.StringGrid2(), 2, int(i) + 2, loads[i].second);
@@ -69,7 +69,7 @@ TEST_F(InfluenceWindowTest, OpeningShowsTheJobsLinesAndLoads) {
   job.LoadSystemCount = 2;
   job.LoadSystem = {{0, 0, 0}, {0, 0.0, 0.0}, {0, 2.0, 5.0}};
   window->FormActivate();
-  TForm84& w = *window;
+  InfluenceLinesWindow& w = *window;
   EXPECT_FALSE(host.items.ItemEnabled("Invloedslijnen1"));
   EXPECT_EQ(w.PlacesGrid().Cell(0, 0), Text(1344));
   EXPECT_EQ(w.PlacesGrid().Cell(1, 1), " [m]");
@@ -90,12 +90,12 @@ TEST_F(InfluenceWindowTest, OpeningShowsTheJobsLinesAndLoads) {
 }
 
 TEST_F(InfluenceWindowTest, OkWritesSortedEntriesAndCloses) {
-  TForm84& w = Open();
+  InfluenceLinesWindow& w = Open();
   Enter(w, {{"5", "2.0"}, {"2", "1.0"}, {"5", "0.5"}, {"5", "0.5"}}, {{"3", "30"}, {"0", "10"}, {"1.5", "15"}});
   w.MaskEdit2()->setText("2");
   w.CheckBox1()->setChecked(true);
   ui.events.clear();
-  w.BitBtn1Click();
+  w.AcceptInfluenceLines();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1310});
@@ -112,12 +112,12 @@ TEST_F(InfluenceWindowTest, OkWritesSortedEntriesAndCloses) {
 }
 
 TEST_F(InfluenceWindowTest, AFailedCheckKeepsTheWindowAndTheJob) {
-  TForm84& w = Open();
+  InfluenceLinesWindow& w = Open();
   Enter(w, {{"1", "6.5"}}, {{"0", "1"}});
   AppSettings().SoundOnWarnings = true;
   const Job before = job;
   ui.events.clear();
-  w.BitBtn1Click();
+  w.AcceptInfluenceLines();
   Settle();
   ASSERT_FALSE(window.isNull()) << "what was typed stays";
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1325});
@@ -130,7 +130,7 @@ TEST_F(InfluenceWindowTest, AFailedCheckKeepsTheWindowAndTheJob) {
 }
 
 TEST_F(InfluenceWindowTest, CountsAreLimited) {
-  TForm84& w = Open();
+  InfluenceLinesWindow& w = Open();
   SetCount(w.LineCount(), "51");
   EXPECT_EQ(w.LineCount()->Edit()->text().trimmed(), "50");
   SetCount(w.LoadCount(), "11");
@@ -142,18 +142,18 @@ TEST_F(InfluenceWindowTest, CountsAreLimited) {
   EXPECT_EQ(w.Entries().LoadCount, 10);
   // The down buttons keep at least 0 lines and 1 load.
   SetCount(w.LineCount(), "0");
-  w.SpinButton1DownClick();
+  w.RemoveInfluenceLine();
   EXPECT_EQ(w.Entries().LineCount, 0);
   SetCount(w.LoadCount(), "1");
-  w.SpinButton2DownClick();
+  w.RemoveSystemLoad();
   EXPECT_EQ(w.Entries().LoadCount, 1);
-  w.SpinButton2UpClick();
+  w.AddSystemLoad();
   EXPECT_EQ(w.Entries().LoadCount, 2);
   EXPECT_EQ(w.LoadGrid().RowCount(), 4);
 }
 
 TEST_F(InfluenceWindowTest, UndoAndRedoPerGridAndByTheKeys) {
-  TForm84& w = Open();
+  InfluenceLinesWindow& w = Open();
   Enter(w, {{"3", "1"}}, {{"0", "4"}});
   // Opening the editor again on a filled cell records its text.
   w.StringGrid1()->SetCurrentCell(3, 2);
@@ -177,10 +177,10 @@ TEST_F(InfluenceWindowTest, UndoAndRedoPerGridAndByTheKeys) {
 }
 
 TEST_F(InfluenceWindowTest, SelectingARowFillsTheBeamAndMarksIt) {
-  TForm84& w = Open();
+  InfluenceLinesWindow& w = Open();
   host.geometryOpen = true;
   SetCount(w.LineCount(), "2");
-  w.StringGrid1Enter();
+  w.RefreshPlaceGrid();
   TypeInto(w.StringGrid1(), 3, 2, "4");
   w.StringGrid1()->SetCurrentCell(4, 3);
   EXPECT_EQ(w.PlacesGrid().Cell(1, 2), "  6.000");
@@ -188,32 +188,32 @@ TEST_F(InfluenceWindowTest, SelectingARowFillsTheBeamAndMarksIt) {
 }
 
 TEST_F(InfluenceWindowTest, TheLoadSystemFile) {
-  TForm84& w = Open();
+  InfluenceLinesWindow& w = Open();
   const std::string path = ::testing::TempDir() + "window-loads.ivl";
   std::remove(path.c_str());
   Enter(w, {}, {{"0", "2"}, {"1.5", "3"}});
   w.chooseFile = [&path](bool, const QString&) { return QString::fromStdString(path); };
-  w.BitBtn5Click();
+  w.SaveLoadSystemFile();
   ASSERT_FALSE(window.isNull()) << "writing keeps the window open";
   EXPECT_EQ(job.LoadSystemCount, 2) << "the entries reached the job";
-  EXPECT_EQ(TForm84::LoadSystemFileName, path);
+  EXPECT_EQ(InfluenceLinesWindow::LoadSystemFileName, path);
   // Saved again over that file: asked first, and No leaves it.
   std::ofstream(path, std::ios::binary) << "keep me";
   ui.events.clear();
   ui.answers = {Answer::No};
-  w.BitBtn5Click();
+  w.SaveLoadSystemFile();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{276});
   {
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
   }
   ui.answers = {Answer::Yes};
-  w.BitBtn5Click();
+  w.SaveLoadSystemFile();
 
   // Read back into another job state: the grid shows the file.
   job.LoadSystemCount = 1;
   job.LoadSystem = {{0, 0, 0}, {0, 9, 9}};
-  w.BitBtn4Click();
+  w.OpenLoadSystemFile();
   EXPECT_EQ(job.LoadSystemCount, 2);
   EXPECT_EQ(job.LoadSystem[2][1], 1.5);
   EXPECT_EQ(w.LoadGrid().Cell(2, 3), "   3.000");
@@ -221,14 +221,14 @@ TEST_F(InfluenceWindowTest, TheLoadSystemFile) {
   // Another extension is refused; a bad file changes nothing.
   ui.events.clear();
   w.chooseFile = [](bool, const QString&) { return QStringLiteral("/tmp/loads.txt"); };
-  w.BitBtn4Click();
+  w.OpenLoadSystemFile();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1343});
   const std::string bad = ::testing::TempDir() + "bad-loads.IVL";
   std::ofstream(bad, std::ios::binary) << "t\r\n2\r\nu\r\n0 1\r\n";
   w.chooseFile = [&bad](bool, const QString&) { return QString::fromStdString(bad); };
   ui.events.clear();
   const Job before = job;
-  w.BitBtn4Click();
+  w.OpenLoadSystemFile();
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].text, FillText(9384, {bad, "4", "5"}));
   EXPECT_TRUE(job == before);

@@ -246,8 +246,8 @@ TEST_F(TypedInput3D, TheBeamWindowOfAPortalDrawingKeepsTheDrawing) {
   ShowWindow3D();
   OpenPortalGenerator3D();
   Settle();
-  ASSERT_FALSE(Form113.isNull());
-  Child<QPushButton>(Form113.data(), "BitBtn1")->click();  // draw a portal
+  ASSERT_FALSE(portalGenerator.isNull());
+  Child<QPushButton>(portalGenerator.data(), "BitBtn1")->click();  // draw a portal
   Settle();
   ASSERT_FALSE(geometry2D.isNull()) << testing::PrintToString(ui.TextNumbers());
   // What the drawing holds: two bays, two storeys, the left column left out.
@@ -265,7 +265,7 @@ TEST_F(TypedInput3D, TheBeamWindowOfAPortalDrawingKeepsTheDrawing) {
   geometry2D->MenuItem("LiggingStaven1")->trigger();
   Settle();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{}) << "no other window is closed";
-  EXPECT_FALSE(Form113.isNull());
+  EXPECT_FALSE(portalGenerator.isNull());
   EXPECT_FALSE(geometry2D.isNull());
   ASSERT_FALSE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.NodeCount, 9);
@@ -283,8 +283,8 @@ TEST_F(TypedInput3D, APortalDrawnByClicksHasTheBeamsClicked) {
   ShowWindow3D();
   OpenPortalGenerator3D();
   Settle();
-  ASSERT_FALSE(Form113.isNull());
-  Child<QPushButton>(Form113.data(), "BitBtn1")->click();  // draw a portal
+  ASSERT_FALSE(portalGenerator.isNull());
+  Child<QPushButton>(portalGenerator.data(), "BitBtn1")->click();  // draw a portal
   Settle();
   ASSERT_FALSE(geometry2D.isNull()) << testing::PrintToString(ui.TextNumbers());
   GeometryWindow2D& drawing = *geometry2D;

@@ -124,7 +124,7 @@ TEST_F(Windows, EarthquakeWindowShowsTheJobAndStoresOnOk) {
   EXPECT_EQ(job.Earthquake.GroundType, 'C');
   EXPECT_EQ(job.Earthquake.LowerBound, 0.1);
   EXPECT_TRUE(job.Earthquake.SwitchedOn);
-  EXPECT_EQ(items.menuStates.Panel2Text, "Earthquake");
+  EXPECT_EQ(items.menuStates.CalculationTypeText, "Earthquake");
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4837});
 }
 

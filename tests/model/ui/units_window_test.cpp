@@ -80,7 +80,7 @@ TEST_F(UnitsWindow, CancelLeavesTheJobAsItWas) {
   w->RadioButton2->setChecked(true);
   EXPECT_FALSE(w->Panel3->isHidden());
   w->Group2->button(3)->setChecked(true);
-  w->BitBtn2Click();
+  w->CancelAndClose();
   EXPECT_TRUE(QV2_Eenheden.isNull() || !QV2_Eenheden->isVisible());
   EXPECT_EQ(job.UnitSystem, (TUnitSystem{true, 1}));
   EXPECT_TRUE(ui.events.empty());
@@ -96,7 +96,7 @@ TEST_F(UnitsWindow, OkAsksToConvertAndWritesTheSetting) {
     ui.answers = {answer};
     TQV2_Eenheden* w = Open();
     w->Group1->button(2)->setChecked(true);  // kN, mm
-    w->BitBtn1Click();
+    w->AcceptUnits();
     EXPECT_EQ(job.UnitSystem, (TUnitSystem{true, 2}));
     EXPECT_EQ(Stored(), (TUnitSystem{true, 2}));
     EXPECT_EQ(job.NodeCoords[1][0], answer == Answer::Yes ? 2500.0 : 2.5);
@@ -112,11 +112,11 @@ TEST_F(UnitsWindow, ASecondChangeConvertsFromTheFirstOnesResult) {
   ui.answers = {Answer::Yes, Answer::Yes};
   TQV2_Eenheden* w = Open();
   w->Group1->button(4)->setChecked(true);  // N, mm
-  w->BitBtn1Click();
+  w->AcceptUnits();
   delete QV2_Eenheden.data();
   w = Open();
   w->Group1->button(3)->setChecked(true);  // N, m
-  w->BitBtn1Click();
+  w->AcceptUnits();
   EXPECT_DOUBLE_EQ(job.NodeCoords[1][0], 2.5);
   EXPECT_EQ(job.UnitSystem, (TUnitSystem{true, 3}));
   delete QV2_Eenheden.data();

@@ -64,7 +64,7 @@ struct Dialog : ::testing::Test {
   RecordingUserInterface ui;
   std::vector<std::string> shown;
   int closedOutputWindows = 0;
-  QPointer<TForm54> window;
+  QPointer<NumericalOutputWindow> window;
 
   void SetUp() override {
     AppSettings().RtfOutput = false;
@@ -102,10 +102,10 @@ struct Dialog : ::testing::Test {
     };
     services.ShowFile = [this](const std::string& name) { shown.push_back(name); };
     services.CloseOutputWindow = [this] { ++closedOutputWindows; };
-    window = new TForm54(userJob, s, ui, std::move(services));
+    window = new NumericalOutputWindow(userJob, s, ui, std::move(services));
   }
   ProgramState& state() { return run->state; }
-  static bool Shows(QWidget* w, TForm54* form) { return w->isVisibleTo(form); }
+  static bool Shows(QWidget* w, NumericalOutputWindow* form) { return w->isVisibleTo(form); }
   static std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -119,7 +119,7 @@ struct Dialog : ::testing::Test {
 
 TEST_F(Dialog, OneBaseCaseOffersNoEnvelopesAndNoCombinations) {
   Open(Beams(1, 0));
-  TForm54& w = *window;
+  NumericalOutputWindow& w = *window;
   EXPECT_EQ(w.windowTitle().toStdString(), Text(1625));
   EXPECT_EQ(w.Edit5->text(), "1");
   EXPECT_EQ(w.Edit2->text(), "1");
@@ -144,26 +144,26 @@ TEST_F(Dialog, OneBaseCaseOffersNoEnvelopesAndNoCombinations) {
 
 TEST_F(Dialog, OneCombinationNeverShowsTheEnvelopeCombinationPanel) {
   Open(Beams(2, 1));
-  TForm54& w = *window;
+  NumericalOutputWindow& w = *window;
   EXPECT_EQ(w.Edit6->text(), "1");
   EXPECT_EQ(w.Edit4->text(), "1");
   EXPECT_EQ(w.Edit5->text(), "1-2");
   EXPECT_TRUE(w.CheckBox3->isChecked());
   EXPECT_TRUE(Shows(w.Panel5, &w));
   w.CheckBox2->setChecked(true);
-  w.CheckBox2Click();
+  w.ChooseEnvelopeOutput();
   EXPECT_TRUE(Shows(w.Panel1, &w));
   EXPECT_FALSE(Shows(w.Panel3, &w));
   w.CheckBox3->setChecked(false);
-  w.CheckBox3Click();
+  w.ChooseCombinationOutput();
   EXPECT_FALSE(Shows(w.Panel5, &w));
   EXPECT_FALSE(Shows(w.Panel3, &w));
   // Neither cases nor combinations: envelopes cannot be chosen.
   w.CheckBox1->setChecked(false);
-  w.CheckBox1Click();
+  w.ChooseBaseCaseOutput();
   EXPECT_FALSE(w.CheckBox2->isEnabled());
   EXPECT_FALSE(Shows(w.Panel4, &w));
-  EXPECT_FALSE(w.BitBtn1Click());
+  EXPECT_FALSE(w.ApplyOutputChoices());
   EXPECT_EQ(CountOf(1622), 1);
   EXPECT_TRUE(shown.empty());
 }
@@ -174,7 +174,7 @@ TEST_F(Dialog, NonLinearJobWritesItsFailureCaseOnly) {
   j.FailureBaseCase = 2;
   // What the dialog offers does not wait for the plastic calculation.
   Open(j, false);
-  TForm54& w = *window;
+  NumericalOutputWindow& w = *window;
   EXPECT_EQ(w.Edit5->text(), "2");
   EXPECT_FALSE(w.CheckBox3->isEnabled());
   EXPECT_FALSE(Shows(w.CheckBox2, &w));
@@ -187,13 +187,13 @@ TEST_F(Dialog, InactiveTensionOnlyBeamWarnsAndKeepsCombinationsOut) {
   j.BeamProps.ThreadBeams[0].IsThread = true;
   // The calculation switched beam 1 off in case 2.
   Open(j, true, [](Job& c) { c.BeamProps.ThreadBeams[0].SwitchedOffInCase = {false, true}; });
-  TForm54& w = *window;
+  NumericalOutputWindow& w = *window;
   EXPECT_EQ(CountOf(4082), 1);
   EXPECT_FALSE(w.CheckBox3->isChecked());
   EXPECT_FALSE(w.CheckBox3->isEnabled());
   EXPECT_FALSE(Shows(w.Panel5, &w));
   EXPECT_TRUE(Shows(w.Panel4, &w));
-  ASSERT_TRUE(w.BitBtn1Click());
+  ASSERT_TRUE(w.ApplyOutputChoices());
   const std::string file = Read(folder / "frame.qvs");
   EXPECT_EQ(file.find(Text(1772)), std::string::npos);
   // Beam 1 in case 2: only its line.
@@ -216,11 +216,11 @@ TEST_F(Dialog, QuickScanNeedsStressesWithoutReinforcement) {
 
 TEST_F(Dialog, EnvelopesMakeTheWritersSeeStressesAndChangeNoJob) {
   Open(Beams(2, 0));
-  TForm54& w = *window;
+  NumericalOutputWindow& w = *window;
   ASSERT_FALSE(userJob.StressCalculation);
   w.CheckBox2->setChecked(true);
-  w.CheckBox2Click();
-  ASSERT_TRUE(w.BitBtn1Click());
+  w.ChooseEnvelopeOutput();
+  ASSERT_TRUE(w.ApplyOutputChoices());
   const std::string file = Read(folder / "frame.qvs");
   EXPECT_NE(file.find(Text(1671)), std::string::npos);
   // The envelopes are not built yet: 9024 once, the file closed once.
@@ -235,18 +235,18 @@ TEST_F(Dialog, EnvelopesMakeTheWritersSeeStressesAndChangeNoJob) {
 
 TEST_F(Dialog, RefusedInputWritesNothing) {
   Open(Beams(2, 0));
-  TForm54& w = *window;
+  NumericalOutputWindow& w = *window;
   const fs::path file = folder / "frame.qvs";
   w.Edit5->setText("0,2");
-  EXPECT_FALSE(w.BitBtn1Click());
+  EXPECT_FALSE(w.ApplyOutputChoices());
   EXPECT_EQ(CountOf(1123), 1);
   w.Edit5->setText("1-2");
   w.Edit3->setText("");
-  EXPECT_FALSE(w.BitBtn1Click());
+  EXPECT_FALSE(w.ApplyOutputChoices());
   EXPECT_EQ(CountOf(EmptyBeamRangeTextNo), 1);
   w.Edit3->setText("1-2");
   w.Edit1->setText("x");
-  EXPECT_FALSE(w.BitBtn1Click());
+  EXPECT_FALSE(w.ApplyOutputChoices());
   EXPECT_EQ(CountOf(SectionCountNotWholeTextNo), 1);
   EXPECT_FALSE(fs::exists(file));
   EXPECT_TRUE(shown.empty());
@@ -258,7 +258,7 @@ TEST_F(Dialog, RefusedInputWritesNothing) {
 
 TEST_F(Dialog, NoResultsAndAFileInUseWriteNothing) {
   Open(Beams(1, 0), false);
-  EXPECT_FALSE(window->BitBtn1Click());
+  EXPECT_FALSE(window->ApplyOutputChoices());
   EXPECT_EQ(CountOf(NoCalculationResultsTextNo), 1);
   delete window.data();
 
@@ -266,7 +266,7 @@ TEST_F(Dialog, NoResultsAndAFileInUseWriteNothing) {
   const fs::path file = folder / "frame.qvs";
   std::ofstream(file, std::ios::binary) << "old";
   heldFile = file.string();
-  EXPECT_FALSE(window->BitBtn1Click());
+  EXPECT_FALSE(window->ApplyOutputChoices());
   EXPECT_EQ(CountOf(223), 1);
   EXPECT_GE(ui.beeps, 1);
   EXPECT_EQ(Read(file), "old");
@@ -277,14 +277,14 @@ TEST_F(Dialog, ExampleAndThreeDimensionalJobs) {
   Open(Beams(1, 0));
   state().ExampleLoaded = true;
   EXPECT_EQ(window->NumericalOutputFileName(), (folder / "Example.QVS").string());
-  ASSERT_TRUE(window->BitBtn1Click());
+  ASSERT_TRUE(window->ApplyOutputChoices());
   EXPECT_TRUE(fs::exists(folder / "Example.QVS"));
   delete window.data();
 
   Job j = Beams(1, 0);
   Open(j);
   state().results.CalculatedJob->FrameMode = FrameMode3D;
-  EXPECT_TRUE(window->BitBtn1Click());
+  EXPECT_TRUE(window->ApplyOutputChoices());
   EXPECT_EQ(CountOf(9024), 0);
   EXPECT_TRUE(fs::exists(folder / "frame.qvs"));
 }
@@ -293,10 +293,10 @@ TEST_F(Dialog, QuickScanWritesItsSummaryBesideTheOutputFile) {
   Job j = Beams(2, 0);
   j.StressCalculation = true;
   Open(j);
-  TForm54& w = *window;
+  NumericalOutputWindow& w = *window;
   w.CheckBox4->setChecked(true);
-  w.CheckBox4Click();
-  ASSERT_TRUE(w.BitBtn4Click());
+  w.ChooseDisplacementOutput();
+  ASSERT_TRUE(w.RunUnityQuickScan());
   const fs::path summary = folder / UnityQuickScanName;
   ASSERT_TRUE(fs::exists(summary));
   EXPECT_FALSE(w.CheckBox4->isChecked());
@@ -317,12 +317,12 @@ TEST_F(Dialog, QuickScanWritesItsSummaryBesideTheOutputFile) {
   // An Apply stopped by 1622 writes no summary and keeps the old one.
   std::ofstream(summary, std::ios::binary) << "old summary";
   w.CheckBox1->setChecked(false);
-  EXPECT_FALSE(w.BitBtn4Click());
+  EXPECT_FALSE(w.RunUnityQuickScan());
   EXPECT_EQ(CountOf(1622), 1);
   EXPECT_EQ(Read(summary), "old summary");
   // The next Apply ends the scan.
   w.CheckBox1->setChecked(true);
-  ASSERT_TRUE(w.BitBtn1Click());
+  ASSERT_TRUE(w.ApplyOutputChoices());
   EXPECT_FALSE(state().Display.UnityQuickScanRunning);
 }
 

@@ -317,9 +317,9 @@ TEST_F(OutputTextWindowTest, FindAndReplace) {
   form->RichEdit1->setPlainText("Beam 1 MOMENT\nbeam 2 beams");
   const auto notFound = [](const char* text) { return Text(566) + text + "'."; };
 
-  EXPECT_TRUE(form->FindDialog1Find("moment", {true, false, false}));
+  EXPECT_TRUE(form->FindNextMatch("moment", {true, false, false}));
   EXPECT_EQ(form->RichEdit1->textCursor().selectionStart(), 7);
-  EXPECT_FALSE(form->FindDialog1Find("moment", {true, false, false}));
+  EXPECT_FALSE(form->FindNextMatch("moment", {true, false, false}));
   ASSERT_EQ(ui_.events.size(), 1u);
   EXPECT_EQ(ui_.events[0].text, notFound("moment"));
 

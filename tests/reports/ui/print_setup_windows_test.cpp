@@ -39,9 +39,9 @@ class PrintSetupTest : public ::testing::Test {
  protected:
   PrintSetupTest() : store_(dir_.filePath("settings.ini")) {}
   ~PrintSetupTest() override {
-    delete Form77().data();
-    delete Form85().data();
-    delete Form81().data();
+    delete printHeaderDialog().data();
+    delete firmLogo().data();
+    delete printSetup().data();
   }
 
   PrintSetupServices Services(bool frame2D = true) {
@@ -74,7 +74,7 @@ class PrintSetupTest : public ::testing::Test {
 
 TEST_F(PrintSetupTest, TheHeaderDialogStartsWithTheJobKindsTitleInCourierNew10) {
   for (const bool frame2D : {true, false}) {
-    TForm77* form = OpenHeaderTextWindow(Services(frame2D), nullptr);
+    PrintHeaderDialog* form = OpenHeaderTextWindow(Services(frame2D), nullptr);
     EXPECT_EQ(form->Edit1->text().toStdString(), Text(frame2D ? 9 : 564));
     EXPECT_EQ(form->TitleFont().family(), "Courier New");
     EXPECT_EQ(form->TitleFont().pointSize(), 10);
@@ -82,25 +82,25 @@ TEST_F(PrintSetupTest, TheHeaderDialogStartsWithTheJobKindsTitleInCourierNew10) 
     EXPECT_EQ(form->TitleColour(), QColor(Qt::black));
     EXPECT_EQ(form->windowTitle().toStdString(), Text(1401));
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
-    form->BitBtn2Click();  // Cancel keeps the title creation gave
+    form->CancelAndClose();  // Cancel keeps the title creation gave
     QApplication::processEvents();
-    EXPECT_TRUE(Form77().isNull());
+    EXPECT_TRUE(printHeaderDialog().isNull());
     EXPECT_EQ(AppSettings().PrintHeaderText, Text(frame2D ? 9 : 564));
     EXPECT_FALSE(Store().GroupExists(Header));
   }
 }
 
 TEST_F(PrintSetupTest, EveryStyleAndColourComesBackAsChosen) {
-  TForm77* form = OpenHeaderTextWindow(Services(), nullptr);
+  PrintHeaderDialog* form = OpenHeaderTextWindow(Services(), nullptr);
   QFont chosen("Arial", 6);
   chosen.setBold(true);
   chosen.setUnderline(true);
   fontAnswer_ = ChosenFont{chosen, QColor(0, 0, 255)};
-  form->BitBtn4Click();
+  form->ChooseHeaderFont();
   EXPECT_EQ(fontAsked_.font.family(), "Courier New");
   EXPECT_EQ(form->TitleFont().pointSize(), 8);  // a 6-point choice becomes 8
   form->Edit1->setText("Firm Ltd");
-  form->BitBtn1Click();
+  form->AcceptHeaderText();
   EXPECT_EQ(AppSettings().PrintHeaderText, "Firm Ltd");
   EXPECT_EQ(Store().ReadInt(Header, "Style"), 21);  // 16 + bold 1 + underline 4
   EXPECT_EQ(Store().ReadInt(Header, "NColor"), 0xFF0000);
@@ -135,7 +135,7 @@ TEST_F(PrintSetupTest, StoredSizesOutOfRangeReadAsTheDefault) {
     Store().WriteInt(Header, "SizeFont", stored);
     Store().WriteInt(Header, "NColor", -1);
     Store().WriteInt(Header, "Style", 99);
-    TForm77* form = OpenHeaderTextWindow(Services(), nullptr);
+    PrintHeaderDialog* form = OpenHeaderTextWindow(Services(), nullptr);
     EXPECT_EQ(form->TitleFont().pointSize(), title) << stored;
     EXPECT_EQ(form->Edit1->font().pointSize(), edit) << stored;
     EXPECT_EQ(form->TitleColour(), QColor(Qt::black));
@@ -146,8 +146,8 @@ TEST_F(PrintSetupTest, StoredSizesOutOfRangeReadAsTheDefault) {
 
 TEST_F(PrintSetupTest, OkWritesAlsoWhenTheStoreWasFoundUnusable) {
   Store().RegistryUsable = false;
-  TForm77* form = OpenHeaderTextWindow(Services(), nullptr);
-  form->BitBtn1Click();
+  PrintHeaderDialog* form = OpenHeaderTextWindow(Services(), nullptr);
+  form->AcceptHeaderText();
   EXPECT_EQ(Store().ReadString(Header, "KopUitvoer"), Text(9));
   EXPECT_TRUE(ui_.events.empty());
 }
@@ -156,27 +156,27 @@ TEST_F(PrintSetupTest, PrintSetUpKeepsCancelledMarginsAndTogglesBorders) {
   Store().WriteDouble(Margins, "MarginLeft", 31.0);
   Store().WriteDouble(Margins, "MarginTop", 22.0);
   Store().WriteInt(Margins, "CodeMeasurement", 1);
-  TForm81* form = OpenPrintSetupWindow(Services());
+  PrintSetupWindow* form = OpenPrintSetupWindow(Services());
   EXPECT_EQ(form->windowTitle().toStdString(), Text(2246));
-  form->BitBtn5Click();  // the page set-up, cancelled
+  form->SetPaperMargins();  // the page set-up, cancelled
   EXPECT_DOUBLE_EQ(*Store().ReadDouble(Margins, "MarginLeft"), 31.0);
   EXPECT_DOUBLE_EQ(*Store().ReadDouble(Margins, "MarginTop"), 22.0);
 
   EXPECT_EQ(form->BitBtn7->toolTip().toStdString(), Text(2253));
-  form->BitBtn7Click();
+  form->ToggleTextBorders();
   EXPECT_EQ(Store().ReadBool(Margins, "Kaderlijnen"), false);
   EXPECT_EQ(form->BitBtn7->toolTip().toStdString(), Text(2254));
-  form->BitBtn7Click();
+  form->ToggleTextBorders();
   EXPECT_EQ(Store().ReadBool(Margins, "Kaderlijnen"), true);
   EXPECT_EQ(form->BitBtn7->toolTip().toStdString(), Text(2253));
 
   EXPECT_TRUE(form->RadioButton1->isChecked());
   form->RadioButton2->setChecked(true);
-  form->BitBtn2Click();
+  form->AcceptPrintSetup();
   EXPECT_TRUE(AppSettings().PlotPrinterLandscape);
   EXPECT_EQ(Store().ReadInt("QUORV2.Instel/GrafischeRichting", "CodeDirectionGrafics"), 0);
   QApplication::processEvents();
-  EXPECT_TRUE(Form81().isNull());
+  EXPECT_TRUE(printSetup().isNull());
 
   // The next window shows the stored direction.
   form = OpenPrintSetupWindow(Services());
@@ -185,36 +185,36 @@ TEST_F(PrintSetupTest, PrintSetUpKeepsCancelledMarginsAndTogglesBorders) {
 
 TEST_F(PrintSetupTest, WithTheStoreUnusableOnlyTheMarginsAreWritten) {
   Store().RegistryUsable = false;
-  TForm81* form = OpenPrintSetupWindow(Services());
-  form->BitBtn7Click();
-  form->BitBtn5Click();
-  form->BitBtn2Click();
+  PrintSetupWindow* form = OpenPrintSetupWindow(Services());
+  form->ToggleTextBorders();
+  form->SetPaperMargins();
+  form->AcceptPrintSetup();
   EXPECT_TRUE(Store().GroupExists(Margins));
   EXPECT_FALSE(Store().Contains(Margins, "Kaderlijnen"));
   EXPECT_FALSE(Store().GroupExists("QUORV2.Instel"));
 }
 
 TEST_F(PrintSetupTest, ClosingThePrintSetUpFreesTheWindowsItOpened) {
-  TForm81* form = OpenPrintSetupWindow(Services());
-  form->BitBtn3Click();
-  form->BitBtn6Click();
-  QPointer<TForm77> header = Form77();
-  QPointer<TForm85> logo = Form85();
+  PrintSetupWindow* form = OpenPrintSetupWindow(Services());
+  form->OpenHeaderWindow();
+  form->OpenLogoWindow();
+  QPointer<PrintHeaderDialog> header = printHeaderDialog();
+  QPointer<FirmLogoWindow> logo = firmLogo();
   ASSERT_TRUE(header && logo);
   EXPECT_EQ(header->parentWidget(), form);
-  form->BitBtn6Click();  // a second logo window replaces the first
+  form->OpenLogoWindow();  // a second logo window replaces the first
   QApplication::processEvents();
   EXPECT_TRUE(logo.isNull());
-  logo = Form85();
+  logo = firmLogo();
   form->close();
   QApplication::processEvents();
   EXPECT_TRUE(header.isNull());
   EXPECT_TRUE(logo.isNull());
-  EXPECT_TRUE(Form77().isNull() && Form81().isNull() && Form85().isNull());
+  EXPECT_TRUE(printHeaderDialog().isNull() && printSetup().isNull() && firmLogo().isNull());
 }
 
 TEST_F(PrintSetupTest, TheLogoWindowStoresItsValuesWhenItCloses) {
-  TForm85* form = OpenFirmLogoWindow(Services());
+  FirmLogoWindow* form = OpenFirmLogoWindow(Services());
   EXPECT_EQ(form->MaskEdit1->text(), "0.000");
   EXPECT_EQ(form->MaskEdit3->text(), "25.000");
   EXPECT_EQ(form->MaskEdit4->text(), "20.000");
@@ -224,7 +224,7 @@ TEST_F(PrintSetupTest, TheLogoWindowStoresItsValuesWhenItCloses) {
   const QString file = dir_.filePath("logo.bmp");
   ASSERT_TRUE(picture.save(file, "BMP"));
   bitmapAnswer_ = file;
-  form->BitBtn1Click();
+  form->ChooseLogoFile();
   EXPECT_TRUE(bitmapFilter_.contains("*.bmp"));
   EXPECT_FALSE(form->Label7->isVisibleTo(form));
   EXPECT_FALSE(AppSettings().NoFirmLogo);
@@ -245,14 +245,14 @@ TEST_F(PrintSetupTest, TheLogoWindowStoresItsValuesWhenItCloses) {
   damaged.write("BM not really");
   damaged.close();
   bitmapAnswer_ = damaged.fileName();
-  form->BitBtn1Click();
+  form->ChooseLogoFile();
   ASSERT_EQ(ui_.events.size(), 1u);
   EXPECT_EQ(ui_.events[0].textNo, 9796);
   EXPECT_NE(ui_.events[0].text.find("damaged.bmp"), std::string::npos);
   EXPECT_EQ(form->LogoFileName, file);
 
   // Empty, then close: no file and no logo.
-  form->BitBtn3Click();
+  form->ClearLogo();
   EXPECT_TRUE(form->Label7->isVisibleTo(form));
   form->close();
   QApplication::processEvents();
@@ -266,7 +266,7 @@ TEST_F(PrintSetupTest, TheLogoWindowStoresItsValuesWhenItCloses) {
 TEST_F(PrintSetupTest, WithTheStoreUnusableTheLogoWindowShowsDefaultsAndWritesNothing) {
   Store().WriteDouble(Logo, "TopLogo", 9.0);
   Store().RegistryUsable = false;
-  TForm85* form = OpenFirmLogoWindow(Services());
+  FirmLogoWindow* form = OpenFirmLogoWindow(Services());
   EXPECT_EQ(form->MaskEdit1->text(), "0.000");
   form->MaskEdit1->setText("3");
   form->close();
@@ -285,27 +285,27 @@ TEST_F(PrintSetupTest, TheMenuRowsAndTheTextWindowOpenTheirWindows) {
   InstallOutputTextWindow(main, job, state, ui_);
   InstallPrintSetupWindows(main, ui_, [] { return true; });
   main.RunWindowCommand("Printerinstellingen1");
-  QPointer<TForm81> first = Form81();
+  QPointer<PrintSetupWindow> first = printSetup();
   ASSERT_TRUE(first);
   main.RunWindowCommand("Printerinstellingen1");
   QApplication::processEvents();
-  EXPECT_TRUE(Form81());
-  EXPECT_NE(Form81(), first);
+  EXPECT_TRUE(printSetup());
+  EXPECT_NE(printSetup(), first);
   EXPECT_TRUE(first);  // a second command, a second window
   main.RunWindowCommand("Bedrijfslogo1");
-  EXPECT_TRUE(Form85());
+  EXPECT_TRUE(firmLogo());
 
   TEditForm* text = NewTextWindow(main, job, state, ui_);
-  Form81()->close();
-  Form85()->close();
+  printSetup()->close();
+  firmLogo()->close();
   QApplication::processEvents();
   text->Buttons.at("SpeedButton1")->click();
-  EXPECT_TRUE(Form81());
+  EXPECT_TRUE(printSetup());
   text->Action("BitmapLogobovenelkepagina1")->trigger();
-  EXPECT_TRUE(Form85());
+  EXPECT_TRUE(firmLogo());
   text->Action("Kopbovenuitvoeroppapier1")->trigger();
-  ASSERT_TRUE(Form77());
-  EXPECT_EQ(Form77()->parentWidget(), nullptr);  // the application's
+  ASSERT_TRUE(printHeaderDialog());
+  EXPECT_EQ(printHeaderDialog()->parentWidget(), nullptr);  // the application's
 }
 
 }  // namespace
@@ -322,18 +322,18 @@ TEST_F(PrintSetupTest, LookAtTheWindows) {
   for (const auto& [language, tag] : {std::pair{1, "nl"}, std::pair{2, "en"}, std::pair{3, "de"}}) {
     ScopedLanguage scoped(language);
     const QString base = QString::fromLocal8Bit(dir) + "/";
-    TForm77* header = OpenHeaderTextWindow(Services(), nullptr);
+    PrintHeaderDialog* header = OpenHeaderTextWindow(Services(), nullptr);
     header->show();
     QApplication::processEvents();
     header->grab().save(base + QString("form77_%1.png").arg(tag));
     header->close();
-    TForm81* setup = OpenPrintSetupWindow(Services());
+    PrintSetupWindow* setup = OpenPrintSetupWindow(Services());
     setup->show();
     setup->adjustSize();
     QApplication::processEvents();
     setup->grab().save(base + QString("form81_%1.png").arg(tag));
     setup->close();
-    TForm85* logo = OpenFirmLogoWindow(Services());
+    FirmLogoWindow* logo = OpenFirmLogoWindow(Services());
     logo->show();
     logo->adjustSize();
     QApplication::processEvents();

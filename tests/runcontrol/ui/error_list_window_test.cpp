@@ -30,7 +30,7 @@ class ErrorListWindowTest : public ::testing::Test {
   QString PlaceFile() const { return dir_.filePath(QStringLiteral("SettingsQuorvel.ini")); }
 
   static QStringList Lines(const ErrorList& list) {
-    return list.Form116->Memo1->toPlainText().split(QLatin1Char('\n'));
+    return list.errorListWindow->Memo1->toPlainText().split(QLatin1Char('\n'));
   }
 
   ScopedSettings settings_;
@@ -42,37 +42,37 @@ class ErrorListWindowTest : public ::testing::Test {
 
 TEST_F(ErrorListWindowTest, NumbersFindingsAndStartsAgainAfterClosing) {
   ErrorList list(&area_, ui_, PlaceFile());
-  EXPECT_TRUE(list.Form116.isNull());
+  EXPECT_TRUE(list.errorListWindow.isNull());
   list.AddErrorMessage("Node 3 has no beam");
   list.AddErrorMessage("Beam 2 has length 0");
   list.AddErrorMessage("No supports");
-  ASSERT_FALSE(list.Form116.isNull());
+  ASSERT_FALSE(list.errorListWindow.isNull());
   EXPECT_EQ(Lines(list),
             (QStringList{"1: Node 3 has no beam", "2: Beam 2 has length 0", "3: No supports"}));
   // A second check while the window is open goes on counting in it.
-  ErrorListWindow* first = list.Form116;
+  ErrorListWindow* first = list.errorListWindow;
   list.AddErrorMessage("Again");
-  EXPECT_EQ(list.Form116, first);
+  EXPECT_EQ(list.errorListWindow, first);
   EXPECT_EQ(Lines(list).last(), QStringLiteral("4: Again"));
   EXPECT_EQ(list.ErrorMessageCount, 4);
 
   // Closed by its button: gone at once, the next finding opens a new list.
-  list.Form116->BitBtn1->click();
-  EXPECT_TRUE(list.Form116.isNull());
+  list.errorListWindow->BitBtn1->click();
+  EXPECT_TRUE(list.errorListWindow.isNull());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(area_.subWindowList().isEmpty());
   list.AddErrorMessage("First again");
   list.AddErrorMessage("Second");
-  ASSERT_FALSE(list.Form116.isNull());
+  ASSERT_FALSE(list.errorListWindow.isNull());
   EXPECT_EQ(Lines(list), (QStringList{"1: First again", "2: Second"}));
   EXPECT_EQ(area_.subWindowList().size(), 1);
 
   // Closed through the window frame as well.
-  list.Form116->close();
-  EXPECT_TRUE(list.Form116.isNull());
+  list.errorListWindow->close();
+  EXPECT_TRUE(list.errorListWindow.isNull());
   list.AddErrorMessage("Third");
   EXPECT_EQ(Lines(list), QStringList{"1: Third"});
-  list.Form116->close();
+  list.errorListWindow->close();
 }
 
 TEST_F(ErrorListWindowTest, FirstFindingBeepsTwiceWithSoundOnAndNeverWithItOff) {
@@ -82,7 +82,7 @@ TEST_F(ErrorListWindowTest, FirstFindingBeepsTwiceWithSoundOnAndNeverWithItOff) 
     list.AddErrorMessage("b");
     EXPECT_EQ(ui_.beepKinds,
               (std::vector<MessageKind>{MessageKind::Warning, MessageKind::Information}));
-    list.Form116->close();
+    list.errorListWindow->close();
   }
   ui_.beepKinds.clear();
   AppSettings().SoundOnWarnings = false;
@@ -91,13 +91,13 @@ TEST_F(ErrorListWindowTest, FirstFindingBeepsTwiceWithSoundOnAndNeverWithItOff) 
   list.AddErrorMessage("b");
   EXPECT_TRUE(ui_.beepKinds.empty());
   EXPECT_EQ(ui_.beeps, 2);  // the two of the first list only
-  list.Form116->close();
+  list.errorListWindow->close();
 }
 
 TEST_F(ErrorListWindowTest, ShowsItsTextsAndColours) {
   ErrorList list(&area_, ui_, PlaceFile());
   list.AddErrorMessage("x");
-  ErrorListWindow* w = list.Form116;
+  ErrorListWindow* w = list.errorListWindow;
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Something has been entered wrongly !!!"));
   EXPECT_EQ(w->Label1->text(), QStringLiteral("Error and warning information:"));
@@ -121,7 +121,7 @@ TEST_F(ErrorListWindowTest, ShowsItsTextsAndColours) {
 TEST_F(ErrorListWindowTest, ResizePlacesTheControlsFromTheOuterSize) {
   ErrorList list(&area_, ui_, PlaceFile());
   list.AddErrorMessage("x");
-  ErrorListWindow* w = list.Form116;
+  ErrorListWindow* w = list.errorListWindow;
   for (const QSize size : {QSize(700, 400), QSize(1000, 300)}) {
     w->resize(size);
     const int W = w->width(), H = w->height();
@@ -143,14 +143,14 @@ TEST_F(ErrorListWindowTest, KeepsItsPlacementBetweenSessions) {
   {
     ErrorList list(&area_, ui_, PlaceFile());
     list.AddErrorMessage("x");
-    list.Form116->setGeometry(placed);
-    list.Form116->close();
+    list.errorListWindow->setGeometry(placed);
+    list.errorListWindow->close();
   }
   ErrorList list(&area_, ui_, PlaceFile());
   list.AddErrorMessage("y");
-  EXPECT_EQ(list.Form116->geometry(), placed);
-  EXPECT_EQ(list.Form116->Memo1->size(), QSize(700, 261));
-  list.Form116->close();
+  EXPECT_EQ(list.errorListWindow->geometry(), placed);
+  EXPECT_EQ(list.errorListWindow->Memo1->size(), QSize(700, 261));
+  list.errorListWindow->close();
 }
 
 }  // namespace

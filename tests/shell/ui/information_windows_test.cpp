@@ -38,7 +38,7 @@ namespace {
 class InformationWindowsTest : public MainWindowFixture {
  protected:
   void TearDown() override {
-    if (Form94) delete Form94.data();
+    if (newVersion) delete newVersion.data();
     MainWindowFixture::TearDown();
   }
   MainWindow& Open(InformationServices services = {}) {
@@ -91,31 +91,31 @@ TEST_F(InformationWindowsTest, NewerVersionShowsTheTextsAndTheLinks) {
   Open();
   Serve("10.36\r\nfirst\r\nsee https://example.invalid/new\r\njavascript:alert(1) file:/x <b>bold</b>\r\n");
   window->Hooks().autoVersionCheck();
-  ASSERT_TRUE(WaitFor([this] { return !Form94.isNull(); }, 20000));
-  EXPECT_EQ(Form94->LabelEffect1->text(),
+  ASSERT_TRUE(WaitFor([this] { return !newVersion.isNull(); }, 20000));
+  EXPECT_EQ(newVersion->LabelEffect1->text(),
             QStringLiteral("A new version of the Quorvel program is available. Your version number "
                            "is 10.35. You can download from Internet version 10.36."));
-  EXPECT_EQ(Form94->Panel2->text().toStdString(), Text(3855));
-  EXPECT_EQ(Form94->BitBtn2->text().toStdString(), Text(3856));
-  EXPECT_EQ(Form94->windowTitle().toStdString(), Text(3851));
-  EXPECT_EQ(Form94->RichEdit1->toPlainText(),
+  EXPECT_EQ(newVersion->Panel2->text().toStdString(), Text(3855));
+  EXPECT_EQ(newVersion->BitBtn2->text().toStdString(), Text(3856));
+  EXPECT_EQ(newVersion->windowTitle().toStdString(), Text(3851));
+  EXPECT_EQ(newVersion->RichEdit1->toPlainText(),
             QStringLiteral("\nfirst\nsee https://example.invalid/new\n"
                            "javascript:alert(1) file:/x <b>bold</b>\n"));
-  const QString html = Form94->RichEdit1->toHtml();
+  const QString html = newVersion->RichEdit1->toHtml();
   EXPECT_TRUE(html.contains(QStringLiteral("href=\"https://example.invalid/new\"")));
   EXPECT_FALSE(html.contains(QStringLiteral("href=\"javascript")));
   EXPECT_FALSE(html.contains(QStringLiteral("href=\"file")));
   EXPECT_FALSE(ui.WaitCursorShown());
   // The links open through the opener; nothing else reaches it.
-  emit Form94->RichEdit1->anchorClicked(QUrl(QStringLiteral("https://example.invalid/new")));
+  emit newVersion->RichEdit1->anchorClicked(QUrl(QStringLiteral("https://example.invalid/new")));
   EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("https://example.invalid/new")});
   AppSettings().SoundOnWarnings = true;
-  emit Form94->RichEdit1->anchorClicked(QUrl(QStringLiteral("file:/x")));
+  emit newVersion->RichEdit1->anchorClicked(QUrl(QStringLiteral("file:/x")));
   EXPECT_EQ(opened.size(), 1u);
   EXPECT_EQ(Messages(4466), 1);
   openerWorks = false;
   const int beeps = ui.beeps;
-  emit Form94->RichEdit1->anchorClicked(QUrl(QStringLiteral("https://example.invalid/new")));
+  emit newVersion->RichEdit1->anchorClicked(QUrl(QStringLiteral("https://example.invalid/new")));
   EXPECT_EQ(Messages(4466), 2);
   EXPECT_EQ(ui.beeps, beeps + 1);
 }
@@ -125,19 +125,19 @@ TEST_F(InformationWindowsTest, SameVersionManualShowsTheSmallWindow) {
   Serve("10.35\r\n");
   window->Hooks().autoVersionCheck();
   ASSERT_TRUE(WaitFor([this] { return !windows->Checker().Running(); }, 20000));
-  EXPECT_TRUE(Form94.isNull());
+  EXPECT_TRUE(newVersion.isNull());
   Manual();
-  ASSERT_FALSE(Form94.isNull());
-  EXPECT_EQ(Form94->LabelEffect1->text().toStdString(), Text(3852));
-  EXPECT_EQ(Form94->height(), 145);
-  EXPECT_TRUE(Form94->BitBtn2->isHidden());
-  EXPECT_TRUE(Form94->RichEdit1->isHidden());
-  EXPECT_TRUE(Form94->Panel2->isHidden());
+  ASSERT_FALSE(newVersion.isNull());
+  EXPECT_EQ(newVersion->LabelEffect1->text().toStdString(), Text(3852));
+  EXPECT_EQ(newVersion->height(), 145);
+  EXPECT_TRUE(newVersion->BitBtn2->isHidden());
+  EXPECT_TRUE(newVersion->RichEdit1->isHidden());
+  EXPECT_TRUE(newVersion->Panel2->isHidden());
   // After a manual check the automatic one shows the window too.
-  Form94->close();
+  newVersion->close();
   QCoreApplication::processEvents();
   window->Hooks().checkForNewVersion();
-  ASSERT_TRUE(WaitFor([] { return !Form94.isNull(); }, 20000));
+  ASSERT_TRUE(WaitFor([] { return !newVersion.isNull(); }, 20000));
   // The local copy lies in the configuration folder.
   EXPECT_TRUE(QFile::exists(QDir(ConfigFolder()).filePath(QStringLiteral("VersieCheck.txt"))));
 }
@@ -160,7 +160,7 @@ TEST_F(InformationWindowsTest, NoAddressSendsNothingAndTheManualCheckSaysSo) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(server.connections, 0);
-  EXPECT_TRUE(Form94.isNull());
+  EXPECT_TRUE(newVersion.isNull());
 }
 
 TEST_F(InformationWindowsTest, DownloadEndsTheProgramAndOpensTheHomePage) {
@@ -181,15 +181,15 @@ TEST_F(InformationWindowsTest, DownloadEndsTheProgramAndOpensTheHomePage) {
                      });
   }
   Manual();
-  ASSERT_FALSE(Form94.isNull());
+  ASSERT_FALSE(newVersion.isNull());
   ui.answers.push_back(Answer::Cancel);
-  Form94->BitBtn2->click();
+  newVersion->BitBtn2->click();
   EXPECT_FALSE(w.Flags().DownloadRequested);
-  EXPECT_FALSE(Form94.isNull());
+  EXPECT_FALSE(newVersion.isNull());
   EXPECT_TRUE(w.isVisible());
   ui.events.clear();
   ui.answers.push_back(Answer::Ok);
-  Form94->BitBtn2->click();
+  newVersion->BitBtn2->click();
   EXPECT_TRUE(w.Flags().DownloadRequested);
   ASSERT_TRUE(WaitFor([&w] { return !w.isVisible(); }));
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{3857});  // no 287
@@ -282,17 +282,17 @@ TEST_F(InformationWindowsTest, CapabilitiesFromTheAboutWindowGoWithIt) {
   QCoreApplication::processEvents();
   int open = 0;
   for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
-    open += dynamic_cast<TForm68*>(sub->widget()) ? 1 : 0;
+    open += dynamic_cast<CapabilitiesWindow*>(sub->widget()) ? 1 : 0;
   EXPECT_EQ(open, 1);
   delete Qv2AboutBox->Frame();
-  ASSERT_TRUE(WaitFor([] { return Form68.isNull(); }));
+  ASSERT_TRUE(WaitFor([] { return capabilitiesWindow.isNull(); }));
   // One from the menu stays when the about window closes.
   w.RunWindowCommand("Info1");
   w.RunWindowCommand("Mogelijkheden1");
-  ASSERT_FALSE(Form68.isNull());
+  ASSERT_FALSE(capabilitiesWindow.isNull());
   delete Qv2AboutBox->Frame();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(Form68.isNull());
+  EXPECT_FALSE(capabilitiesWindow.isNull());
 }
 
 TEST_F(InformationWindowsTest, ExampleFlagAndVersionLabel) {
@@ -331,10 +331,10 @@ TEST_F(InformationWindowsTest, CapabilitiesLinesAndMemory) {
   });
   MainWindow& w = Open();
   w.RunWindowCommand("Mogelijkheden1");
-  ASSERT_FALSE(Form68.isNull());
-  EXPECT_EQ(Form68->windowTitle().toStdString(), Text(1231));
-  EXPECT_EQ(Form68->Memo1->font().family(), QStringLiteral("Courier New"));
-  const std::vector<QString> lines = LinesOf(Form68->Memo1);
+  ASSERT_FALSE(capabilitiesWindow.isNull());
+  EXPECT_EQ(capabilitiesWindow->windowTitle().toStdString(), Text(1231));
+  EXPECT_EQ(capabilitiesWindow->Memo1->font().family(), QStringLiteral("Courier New"));
+  const std::vector<QString> lines = LinesOf(capabilitiesWindow->Memo1);
   ASSERT_EQ(lines.size(), 21u);
   EXPECT_EQ(lines[3], QString::fromLatin1(CapabilitySeparator));
   EXPECT_EQ(lines[4], QStringLiteral("Non prismatic beams        |  yes   |      yes     |      no        |    yes     |     no"));

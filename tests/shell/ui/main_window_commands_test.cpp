@@ -259,15 +259,15 @@ TEST_F(MainWindowCommandsTest, AnEigenfrequencyRunGoesThroughTheModeCountWindow)
   state.OutputFileName = File("eigen.qvu");
   StartDialogFields fields = PrepareStartDialog(job, state);
   ASSERT_EQ(w.RunServices().Run(job, state, ui, fields).End, RunEnd::Completed);
-  ASSERT_NE(Form69, nullptr);
-  EXPECT_EQ(Form69->mdiArea(), w.mdiArea());
+  ASSERT_NE(modeCount2D, nullptr);
+  EXPECT_EQ(modeCount2D->mdiArea(), w.mdiArea());
   EXPECT_TRUE(w.MenuAction("Eigenfrequenties1")->isEnabled());
   EXPECT_TRUE(state.EigenResultsAvailable);
 
-  Form69->Edit1->setText(QStringLiteral("2"));
-  Form69->BitBtn1Click();
+  modeCount2D->Edit1->setText(QStringLiteral("2"));
+  modeCount2D->ComputeEigenmodes();
   QApplication::processEvents();
-  EXPECT_EQ(Form69, nullptr);
+  EXPECT_EQ(modeCount2D, nullptr);
   EXPECT_EQ(state.EigenModeCount2D, 2);
   // "Graphical" is hidden for an eigenfrequency job; shown, it is enabled.
   w.MenuAction("Grafisch1")->setVisible(true);
@@ -279,8 +279,8 @@ TEST_F(MainWindowCommandsTest, AnEigenfrequencyRunGoesThroughTheModeCountWindow)
   // Cancel on a second run: no results of this job, the items go.
   fields = PrepareStartDialog(job, state);
   ASSERT_EQ(w.RunServices().Run(job, state, ui, fields).End, RunEnd::Completed);
-  ASSERT_NE(Form69, nullptr);
-  Form69->BitBtn2Click();
+  ASSERT_NE(modeCount2D, nullptr);
+  modeCount2D->CancelAndClose();
   QApplication::processEvents();
   EXPECT_FALSE(w.MenuAction("Eigenfrequenties1")->isEnabled());
   EXPECT_FALSE(state.EigenResultsAvailable);

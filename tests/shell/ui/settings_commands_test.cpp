@@ -379,23 +379,23 @@ TEST_F(SettingsCommandsTest, ExampleChoiceWindow) {
   HelpRecorder help;
 
   w.RunWindowCommand("Voorbeeldinitialiseren2");
-  ASSERT_FALSE(Form109.isNull());
-  EXPECT_TRUE(Form109->Item2D->isChecked());
+  ASSERT_FALSE(exampleChoice.isNull());
+  EXPECT_TRUE(exampleChoice->Item2D->isChecked());
   EXPECT_FALSE(w.ItemEnabled("ToolButton15"));
   EXPECT_FALSE(w.ItemEnabled("Voorbeeldinitialiseren2"));
-  Form109->BitBtn2->click();
+  exampleChoice->BitBtn2->click();
   EXPECT_EQ(help.topics, std::vector<int>{3320});
   // 3D: only the chooser; the window stays for the chooser to close.
-  Form109->Item3D->setChecked(true);
-  Form109->BitBtn1->click();
+  exampleChoice->Item3D->setChecked(true);
+  exampleChoice->BitBtn1->click();
   EXPECT_EQ(builders.calls, std::vector<std::string>{"chooser"});
-  EXPECT_FALSE(Form109.isNull());
+  EXPECT_FALSE(exampleChoice.isNull());
   EXPECT_FALSE(state.ExampleLoaded);
   // 2D: built, and Close all Windows takes the choice window.
-  Form109->Item2D->setChecked(true);
-  Form109->BitBtn1->click();
+  exampleChoice->Item2D->setChecked(true);
+  exampleChoice->BitBtn1->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Form109.isNull());
+  EXPECT_TRUE(exampleChoice.isNull());
   EXPECT_TRUE(state.ExampleLoaded);
   EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("Example.QVI")));
   EXPECT_TRUE(w.ItemEnabled("ToolButton15"));
@@ -405,10 +405,10 @@ TEST_F(SettingsCommandsTest, ExampleChoiceWindow) {
   state.JobSaved = false;
   ui.answers.push_back(Answer::Cancel);
   w.RunWindowCommand("ToolButton15");
-  EXPECT_TRUE(Form109.isNull());
+  EXPECT_TRUE(exampleChoice.isNull());
   ui.answers.push_back(Answer::Ok);
   w.RunWindowCommand("ToolButton15");
-  EXPECT_FALSE(Form109.isNull());
+  EXPECT_FALSE(exampleChoice.isNull());
   EXPECT_TRUE(w.ItemEnabled("plotKnoopbelastingen1"));
   SetProgramExampleBuilders(nullptr);
 }

@@ -46,10 +46,10 @@ class SettingsWindowsTest : public MainWindowFixture {
 TEST_F(SettingsWindowsTest, ExternalProgramsAreStoredOnOk) {
   MainWindow& w = Open();
   w.RunWindowCommand("Panel7");
-  ASSERT_FALSE(Form96.isNull());
-  TForm96* form = Form96;
+  ASSERT_FALSE(interfacePrograms.isNull());
+  InterfaceProgramsWindow* form = interfacePrograms;
   w.RunWindowCommand("StartWord1");
-  EXPECT_EQ(Form96.data(), form);  // one at a time
+  EXPECT_EQ(interfacePrograms.data(), form);  // one at a time
   EXPECT_EQ(form->RadioGroup1->title(), QString::fromStdString(Text(4408)));
   ASSERT_TRUE(AppSettings().SpreadsheetOnTop);
   form->CheckBox1->click();
@@ -58,7 +58,7 @@ TEST_F(SettingsWindowsTest, ExternalProgramsAreStoredOnOk) {
   form->Spreadsheets[1]->setChecked(true);
   form->OkButton->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Form96.isNull());
+  EXPECT_TRUE(interfacePrograms.isNull());
   Settings stored;
   ReadExternalProgramsSetting(Store(), stored);
   EXPECT_EQ(stored.ExternalTextProcessor, 2);

@@ -188,13 +188,13 @@ TEST_F(WindowBehaviourTest, AThreeDimensionalStartRefusedForTooManyModesLeavesNo
     ASSERT_NE(StartBerekening, nullptr) << testing::PrintToString(errors.lines);
     StartBerekening->BitBtn1->click();
     Settle();
-    ASSERT_FALSE(Form82.isNull()) << testing::PrintToString(ui.TextNumbers());
+    ASSERT_FALSE(modeCount3D.isNull()) << testing::PrintToString(ui.TextNumbers());
     // Too many modes, typed and confirmed with Return.
-    Form82->Edit1->selectAll();
-    input2d_test::Type(Form82->Edit1, "9999");
-    input2d_test::Press(Form82->Edit1, Qt::Key_Return);
+    modeCount3D->Edit1->selectAll();
+    input2d_test::Type(modeCount3D->Edit1, "9999");
+    input2d_test::Press(modeCount3D->Edit1, Qt::Key_Return);
     Settle();
-    EXPECT_TRUE(Form82.isNull());
+    EXPECT_TRUE(modeCount3D.isNull());
     EXPECT_EQ(StartBerekening, nullptr);
     EXPECT_EQ(w.ChildWindowCount(), 0) << testing::PrintToString(Children(w));
   }

@@ -164,8 +164,8 @@ class CalculationTypeTest : public MainWindowFixture {
         [this] { ++settingsClosed; });
     w.Hooks().loadExample = [this] { ++examplesLoaded; };
     w.RunWindowCommand("Typeberekening1");
-    EXPECT_TRUE(Form86);
-    if (Form86) Form86->show();
+    EXPECT_TRUE(calculationTypeChoice);
+    if (calculationTypeChoice) calculationTypeChoice->show();
     return w;
   }
   std::vector<int> Shown() const {
@@ -180,46 +180,46 @@ class CalculationTypeTest : public MainWindowFixture {
 
 TEST_F(CalculationTypeTest, ItemsOfferedByJob) {
   Open(Cantilever2D(), true);
-  EXPECT_EQ(Form86->TypeItemCount(), 4);
-  EXPECT_EQ(Form86->TypeItemText(3).toStdString(), Text(2652));
-  EXPECT_EQ(Form86->TypeChoice(), 0);  // the static job's analysis
-  Form86->Cancel();
+  EXPECT_EQ(calculationTypeChoice->TypeItemCount(), 4);
+  EXPECT_EQ(calculationTypeChoice->TypeItemText(3).toStdString(), Text(2652));
+  EXPECT_EQ(calculationTypeChoice->TypeChoice(), 0);  // the static job's analysis
+  calculationTypeChoice->Cancel();
   DeleteClosedWindows();
   state.ExampleLoaded = false;
   window->RunWindowCommand("Typeberekening1");
-  ASSERT_TRUE(Form86);
-  EXPECT_EQ(Form86->TypeItemCount(), 3);
-  Form86->Cancel();
+  ASSERT_TRUE(calculationTypeChoice);
+  EXPECT_EQ(calculationTypeChoice->TypeItemCount(), 3);
+  calculationTypeChoice->Cancel();
   DeleteClosedWindows();
   job = Cantilever3D();
   window->RunWindowCommand("Panel4");
-  ASSERT_TRUE(Form86);
-  EXPECT_EQ(Form86->TypeItemCount(), 2);
+  ASSERT_TRUE(calculationTypeChoice);
+  EXPECT_EQ(calculationTypeChoice->TypeItemCount(), 2);
 }
 
 TEST_F(CalculationTypeTest, GeometricNonLinearTakesTwoOks) {
   Open(Cantilever2D());
-  Form86->ChooseType(2);
-  Form86->Ok();
+  calculationTypeChoice->ChooseType(2);
+  calculationTypeChoice->Ok();
   EXPECT_EQ(settingsOpened, 1);
   DeleteClosedWindows();
-  ASSERT_TRUE(Form86);
+  ASSERT_TRUE(calculationTypeChoice);
   EXPECT_TRUE(job.GeomNonLinear && job.StaticCalculation);
   ui.events.clear();
-  Form86->Ok();
+  calculationTypeChoice->Ok();
   EXPECT_EQ(Shown(), std::vector<int>{2640});
   EXPECT_EQ(settingsClosed, 1);
   DeleteClosedWindows();
-  EXPECT_FALSE(Form86);
+  EXPECT_FALSE(calculationTypeChoice);
 }
 
 TEST_F(CalculationTypeTest, EigenfrequenciesWithPlasticHinges) {
   Job j = Cantilever2D();
   j.PlasticHinges = true;
   Open(std::move(j));
-  Form86->ChooseType(1);
-  Form86->ConsistentMassBox()->setChecked(false);
-  Form86->Ok();
+  calculationTypeChoice->ChooseType(1);
+  calculationTypeChoice->ConsistentMassBox()->setChecked(false);
+  calculationTypeChoice->Ok();
   EXPECT_EQ(Shown(), (std::vector<int>{2639, 1327}));
   EXPECT_FALSE(job.PlasticHinges);
   EXPECT_FALSE(job.StaticCalculation);
@@ -231,9 +231,9 @@ TEST_F(CalculationTypeTest, ThreeDimensionalEigenfrequenciesWithConsistentMasses
   j.Earthquake.SwitchedOn = true;
   j.LumpedMassMatrix = true;
   Open(std::move(j));
-  Form86->ChooseType(1);
-  Form86->ConsistentMassBox()->setChecked(true);
-  Form86->Ok();
+  calculationTypeChoice->ChooseType(1);
+  calculationTypeChoice->ConsistentMassBox()->setChecked(true);
+  calculationTypeChoice->Ok();
   EXPECT_FALSE(job.LumpedMassMatrix);
   EXPECT_FALSE(job.Earthquake.SwitchedOn);
   EXPECT_FALSE(job.StaticCalculation3D);
@@ -241,8 +241,8 @@ TEST_F(CalculationTypeTest, ThreeDimensionalEigenfrequenciesWithConsistentMasses
 
 TEST_F(CalculationTypeTest, InfluenceLinesOnALoadedExample) {
   Open(Cantilever2D(), true);
-  Form86->ChooseType(3);
-  Form86->Ok();
+  calculationTypeChoice->ChooseType(3);
+  calculationTypeChoice->Ok();
   EXPECT_EQ(job.InfluenceLineCount, 2);
   EXPECT_EQ(examplesLoaded, 1);
 }
@@ -252,10 +252,10 @@ TEST_F(CalculationTypeTest, CancelGivesBackTheJobKindAndCaption) {
   MainWindow& w = Open(Cantilever2D());
   w.UpdateMainCaption();
   const QString caption = w.windowTitle();
-  Form86->RadioGroup2Click(1);
+  calculationTypeChoice->ChooseFrameMode(1);
   EXPECT_EQ(job.FrameMode, FrameMode3D);
   EXPECT_EQ(w.Panel("Panel4")->text().toStdString(), Text(310));
-  Form86->Cancel();
+  calculationTypeChoice->Cancel();
   EXPECT_EQ(job.FrameMode, FrameMode2D);
   EXPECT_EQ(w.windowTitle(), caption);
   EXPECT_EQ(w.Panel("Panel4")->text().toStdString(), Text(308));
@@ -263,21 +263,21 @@ TEST_F(CalculationTypeTest, CancelGivesBackTheJobKindAndCaption) {
 
 TEST_F(CalculationTypeTest, NoChoiceAndTheCloseBox) {
   Open(Cantilever2D());
-  Form86->ChooseType(-1);
-  Form86->Ok();
+  calculationTypeChoice->ChooseType(-1);
+  calculationTypeChoice->Ok();
   EXPECT_EQ(Shown(), std::vector<int>{4328});
   DeleteClosedWindows();
-  ASSERT_TRUE(Form86);
+  ASSERT_TRUE(calculationTypeChoice);
   // The close box asks 4430; No keeps the window, Yes gives back the job kind.
-  Form86->RadioGroup2Click(1);
+  calculationTypeChoice->ChooseFrameMode(1);
   ui.answers = {Answer::No};
-  Form86->close();
+  calculationTypeChoice->close();
   DeleteClosedWindows();
-  ASSERT_TRUE(Form86);
+  ASSERT_TRUE(calculationTypeChoice);
   ui.answers = {Answer::Yes};
-  Form86->close();
+  calculationTypeChoice->close();
   DeleteClosedWindows();
-  EXPECT_FALSE(Form86);
+  EXPECT_FALSE(calculationTypeChoice);
   EXPECT_EQ(job.FrameMode, FrameMode2D);
 }
 
@@ -291,19 +291,19 @@ TEST_F(WindowCommandsWindowTest, NonLinearSettingsBelongToTheTypeWindow) {
   InstallNonLinearSettingsWindows(w, job, state, ui);
   const auto openSettings = [&] {
     w.RunWindowCommand("Typeberekening1");
-    ASSERT_TRUE(Form86);
-    Form86->ChooseType(2);
-    Form86->Ok();
+    ASSERT_TRUE(calculationTypeChoice);
+    calculationTypeChoice->ChooseType(2);
+    calculationTypeChoice->Ok();
     ASSERT_TRUE(nonLinearSettings);
-    EXPECT_TRUE(Form86);
+    EXPECT_TRUE(calculationTypeChoice);
   };
   openSettings();
   nonLinearSettings->PlotDeviations();
   EXPECT_TRUE(state.Display.DeviationsShown);
   ui.events.clear();
-  Form86->Cancel();
+  calculationTypeChoice->Cancel();
   DeleteClosedWindows();
-  EXPECT_FALSE(Form86);
+  EXPECT_FALSE(calculationTypeChoice);
   EXPECT_FALSE(nonLinearSettings);
   EXPECT_FALSE(state.Display.DeviationsShown);
   EXPECT_TRUE(ui.events.empty());
@@ -311,10 +311,10 @@ TEST_F(WindowCommandsWindowTest, NonLinearSettingsBelongToTheTypeWindow) {
   openSettings();
   ui.events.clear();
   ui.answers = {Answer::Yes};
-  Form86->Ok();
+  calculationTypeChoice->Ok();
   DeleteClosedWindows();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{2640, 4430}));
-  EXPECT_FALSE(Form86);
+  EXPECT_FALSE(calculationTypeChoice);
   EXPECT_FALSE(nonLinearSettings);
 }
 

@@ -63,7 +63,7 @@ struct Open3DWindow : View3DLink {
 // The program's host as the 3D beam-properties window asks it: the portal
 // generator counts as open while its window is.
 struct PortalToolHost : host_test::RecordingInputHost {
-  bool PortalToolOpen() override { return !Form113.isNull(); }
+  bool PortalToolOpen() override { return !portalGenerator.isNull(); }
 };
 
 struct PortalWindowFixture : ::testing::Test {
@@ -74,17 +74,17 @@ struct PortalWindowFixture : ::testing::Test {
     AppSettingsStore().RegistryUsable = false;
   }
   void TearDown() override {
-    if (Form113) delete Form113.data();
+    if (portalGenerator) delete portalGenerator.data();
     InstallView3DLink(nullptr);
   }
-  TForm113* Open() {
-    TForm113* w = OpenPortalGenerator3D(
-        PortalGeneratorContext{job, state, ui, host, store, session}, {});
+  PortalGeneratorWindow* Open() {
+    PortalGeneratorWindow* w =
+        OpenPortalGenerator3D(PortalGeneratorContext{job, state, ui, host, store, session}, {});
     return w;
   }
   // The geometry window's part: the portal drawn, its top nodes coupled and
   // two connecting beams added, then the generator released.
-  void DrawPortal(TForm113* w) {
+  void DrawPortal(PortalGeneratorWindow* w) {
     job.NodeCount = 4;
     job.BeamCount = 5;
     SetNodeArrayLengths(job);
@@ -112,8 +112,8 @@ struct PortalWindowFixture : ::testing::Test {
 };
 
 TEST_F(PortalWindowFixture, DrawnPortalIsGeneratedIntoTheFrame) {
-  TForm113* w = Open();
-  EXPECT_EQ(Form113.data(), w);
+  PortalGeneratorWindow* w = Open();
+  EXPECT_EQ(portalGenerator.data(), w);
   EXPECT_EQ(Box(w, "Edit1")->text(), "  2");
   EXPECT_EQ(Box(w, "Edit2")->text(), "  10.000");
   EXPECT_EQ(Box(w, "Edit4")->text(), "  1");
@@ -150,7 +150,7 @@ TEST_F(PortalWindowFixture, DrawnPortalIsGeneratedIntoTheFrame) {
 }
 
 TEST_F(PortalWindowFixture, BadStartNodeIsRefusedWithItsText) {
-  TForm113* w = Open();
+  PortalGeneratorWindow* w = Open();
   Button(w, "BitBtn1")->click();
   QApplication::processEvents();
   DrawPortal(w);
@@ -167,12 +167,12 @@ TEST_F(PortalWindowFixture, ClosingWithAnUngeneratedPortalGivesTheFrameBack) {
   SetBeamArrayLengths(job);
   job.NodeCoords[1] = {6, 0, 0};
   job.BeamNodes[0] = {1, 2};
-  TForm113* w = Open();
+  PortalGeneratorWindow* w = Open();
   Button(w, "BitBtn1")->click();
   QApplication::processEvents();
   DrawPortal(w);
   Button(w, "BitBtn3")->click();
-  EXPECT_TRUE(Form113.isNull());
+  EXPECT_TRUE(portalGenerator.isNull());
   EXPECT_EQ(job.NodeCount, 2);
   EXPECT_EQ(job.BeamCount, 1);
   EXPECT_DOUBLE_EQ(job.NodeCoords[1][0], 6.0);
@@ -195,12 +195,12 @@ TEST_F(PortalWindowFixture, BeamPropertiesOfADrawnPortalRewriteItsFile) {
   ProgramGenerationWindows2D windows(state, session, ui);
   SetProgramGenerationWindows(&windows);
   GenerationToolHooks& hooks = ProgramGenerationTools();
-  hooks.portal.open = [] { return !Form113.isNull(); };
+  hooks.portal.open = [] { return !portalGenerator.isNull(); };
   hooks.setBeamPropertiesPortalBox = [&props](bool portal) { OpenBeamPropertiesForDrawing3D(props, portal); };
   AppSettings().NumericPlusGraphic = false;
   AppSettings().SoundOnWarnings = false;
 
-  TForm113* w = Open();
+  PortalGeneratorWindow* w = Open();
   Button(w, "BitBtn1")->click();
   QApplication::processEvents();
   DrawPortal(w);
@@ -251,7 +251,7 @@ TEST_F(PortalWindowFixture, BeamPropertiesOfADrawnPortalRewriteItsFile) {
 }
 
 TEST_F(PortalWindowFixture, ReversedZAxisFollowsTheCheckBox) {
-  TForm113* w = Open();
+  PortalGeneratorWindow* w = Open();
   w->findChild<QCheckBox*>("CheckBox1")->click();
   EXPECT_FALSE(state.Display.AxisNormalDirection[2]);
   w->findChild<QCheckBox*>("CheckBox1")->click();

@@ -122,7 +122,8 @@ TEST_F(WizardLooks, GrabbedInEachLanguage) {
     NewJobDefaults(job, state);
     job.FrameMode = FrameMode3D;
     store = GenerationStore3D{};
-    TForm113* portal = OpenPortalGenerator3D(PortalGeneratorContext{job, state, ui, host, store, session}, {});
+    PortalGeneratorWindow* portal =
+        OpenPortalGenerator3D(PortalGeneratorContext{job, state, ui, host, store, session}, {});
     portal->findChild<QPushButton*>("BitBtn1")->click();
     QApplication::processEvents();
     DrawPortal();

@@ -189,8 +189,8 @@ TEST_F(WizardsInProgram, OpeningAndLeavingAWizardOrToolKeepsTheJobRead) {
        [this] {
          OpenPortalGenerator3D();
          Settle();
-         ASSERT_TRUE(Form113);
-         Button(Form113, "BitBtn3")->click();
+         ASSERT_TRUE(portalGenerator);
+         Button(portalGenerator, "BitBtn3")->click();
          Settle();
        },
        {}},
@@ -214,7 +214,8 @@ TEST_F(WizardsInProgram, OpeningAndLeavingAWizardOrToolKeepsTheJobRead) {
     EXPECT_EQ(examples_test::DifferingFields(before, job), std::vector<std::string>{});
     EXPECT_EQ(CheckMarks(), marks);
     EXPECT_TRUE(WizardDoorgaandeLiggers.isNull() && WizardVerendOndersteund2D.isNull() &&
-                WizardBalkrooster.isNull() && Form113.isNull() && Qv2_3D_2Dschermen.isNull());
+                WizardBalkrooster.isNull() && portalGenerator.isNull() &&
+                Qv2_3D_2Dschermen.isNull());
     ui.events.clear();
     QFile::remove(QString::fromStdString(File(s.example)));
   }
