@@ -66,7 +66,7 @@ class WindowHost {
   virtual std::vector<std::string> RecentEditorFileNames() const = 0;
 
   // ---- The window-command table ----------------------------------------------------
-  // A window of the table's window column by its class name ("TForm19"): the
+  // A window of the table's window column by its name ("beamConnections2D"): the
   // rows that open it, and OpenWindow, create it through these from now on.
   virtual void RegisterWindowCommand(std::string className, std::function<void()> create,
                                      std::function<bool()> isOpen = {},

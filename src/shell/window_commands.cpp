@@ -40,7 +40,7 @@ void PlotGeometryState(WindowCommands& c, ShellContext& s) {
 }
 
 void BeamLoadPlotState(WindowCommands& c, ShellContext& s) {
-  if (!c.WindowOpen("TForm51")) c.Flags().BeamPickForOutput = false;
+  if (!c.WindowOpen("perBeamPlot")) c.Flags().BeamPickForOutput = false;
   s.state.PlotKind = PlotBeamLoads;
   s.state.Work.ShowBaseCases = true;
 }
@@ -160,33 +160,34 @@ std::vector<WindowCommandRow> BuildRows() {
   const std::string_view nodalLoads = "plotKnoopbelastingen1";
 
   // ---- Input and checking ------------------------------------------------------
-  add(Row("Typeberekening1", 48, "TForm86", SameWindow)).triggers = {"Typeberekening1", "Panel2",
-                                                                      "Panel4"};
-  add(Row("TekstBovenUitvoer", 50, "TForm7", SameWindow)).instance = InstanceRule::NoCloseFirst;
-  add(Row("Basisbelastinggevallen1", 54, "TForm15", SameWindow,
+  add(Row("Typeberekening1", 48, "calculationTypeChoice", SameWindow)).triggers = {
+      "Typeberekening1", "Panel2", "Panel4"};
+  add(Row("TekstBovenUitvoer", 50, "textAboveOutput", SameWindow)).instance =
+      InstanceRule::NoCloseFirst;
+  add(Row("Basisbelastinggevallen1", 54, "baseLoadCases", SameWindow,
           {CommandStep::WriteState, CommandStep::Create}))
       .writeState = DisableBaseLoadsItem;
   add(Row("BelastingCombinaties1", 56, "TQVSBelastingCombinaties", SameWindow)).instance =
       InstanceRule::NothingWhenOpen;
   {
-    WindowCommandRow& r = add(
-        Row("Coordinaten", 58, "TForm1", "TForm95", {CommandStep::NpgPlot, CommandStep::Create}));
+    WindowCommandRow& r = add(Row("Coordinaten", 58, "nodeCoordinates2D", "nodeCoordinates3D",
+                                  {CommandStep::NpgPlot, CommandStep::Create}));
     r.npgPlot = geometry;
     r.swallowed = true;
   }
-  add(Row("Liggingstaven", 60, "TForm2", "TForm2",
+  add(Row("Liggingstaven", 60, "beamPositionsWindow", "beamPositionsWindow",
           {CommandStep::NeedCoordinates, CommandStep::NpgPlot, CommandStep::Create}))
       .npgPlot = geometry;
   {
     WindowCommandRow& r = add(Row(
-        "Staafeigenschappen1", 62, "TForm12", "TForm97",
+        "Staafeigenschappen1", 62, "beamProperties2D", "beamProperties3D",
         {CommandStep::NpgPlot, CommandStep::NeedBeams, CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
     r.adjust3D = HidePanels3D;
   }
   {
-    WindowCommandRow& r = add(Row("Opgelegdeverplaatsingen1", 64, "TForm18", "TForm99",
+    WindowCommandRow& r = add(Row("Opgelegdeverplaatsingen1", 64, "supports2D", "supports3D",
                                   {CommandStep::TwoNodeGuard, CommandStep::NpgPlot,
                                    CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
@@ -195,7 +196,7 @@ std::vector<WindowCommandRow> BuildRows() {
   }
   {
     WindowCommandRow& r =
-        add(Row("Aardstaafaansluitingen1", 66, "TForm19", "TForm98",
+        add(Row("Aardstaafaansluitingen1", 66, "beamConnections2D", "hingeCodes3D",
                 {CommandStep::OneBeamGuard, CommandStep::NpgPlot, CommandStep::NeedPositions291,
                  CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
@@ -204,24 +205,24 @@ std::vector<WindowCommandRow> BuildRows() {
   }
   {
     WindowCommandRow& r =
-        add(Row("Excentrischeaansluitingen1", 68, "TForm21", "TQV2_3D_Exct",
+        add(Row("Excentrischeaansluitingen1", 68, "eccentricities2D", "TQV2_3D_Exct",
                 {CommandStep::OneBeamGuard, CommandStep::NpgPlot, CommandStep::NeedPositions292,
                  CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
     r.adjust3D = HidePanels3D;
   }
-  add(Row("Knoopbelastingen1", 70, "TForm23", "TForm100",
+  add(Row("Knoopbelastingen1", 70, "nodalLoads2D", "nodalLoadInput3D",
           {CommandStep::TwoNodeGuard, CommandStep::NpgPlot, CommandStep::CloseHiddenTabs3D,
            CommandStep::Create}))
       .npgPlot = nodalLoads;
-  add(Row("Staafbelastingen1", 72, "TForm25", "TQV2_3D_Keuzestaafbel",
+  add(Row("Staafbelastingen1", 72, "beamLoadChooser2D", "TQV2_3D_Keuzestaafbel",
           {CommandStep::OneBeamGuard, CommandStep::NeedProperties, CommandStep::NpgPlot,
            CommandStep::NeedMarks2D, CommandStep::Create, CommandStep::CloseHiddenTabs3D}))
       .npgPlot = beamLoads;
   add(Plain("Voorspanning1", 74, NoAction));
   {
-    WindowCommandRow& r = add(Row("Verendondersteundeknopen1", 76, "TForm70", "TForm117",
+    WindowCommandRow& r = add(Row("Verendondersteundeknopen1", 76, "springNodes2D", "springNodes3D",
                                   {CommandStep::TwoNodeGuard, CommandStep::NpgPlot,
                                    CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
@@ -229,25 +230,26 @@ std::vector<WindowCommandRow> BuildRows() {
     r.adjust3D = HidePanels3D;
   }
   {
-    WindowCommandRow& r = add(Row("Verendondersteundestaven1", 78, "TForm39", "TForm120",
-                                  {CommandStep::OneBeamGuard, CommandStep::NpgPlot,
-                                   CommandStep::Adjust, CommandStep::Create}));
+    WindowCommandRow& r =
+        add(Row("Verendondersteundestaven1", 78, "foundationBeams2D", "foundationBeams3D",
+                {CommandStep::OneBeamGuard, CommandStep::NpgPlot, CommandStep::Adjust,
+                 CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
     r.adjust3D = HidePanels3D;
   }
-  add(Row("Geconcentreerdemassas1", 80, "TForm41", "TForm93",
+  add(Row("Geconcentreerdemassas1", 80, "concentratedMasses2D", "concentratedMasses3D",
           {CommandStep::TwoNodeGuard, CommandStep::NpgPlot, CommandStep::Create}))
       .npgPlot = geometry;
   {
-    WindowCommandRow& r = add(Row("Invloedslijnen1", 82, "TForm84", WindowNotOffered,
+    WindowCommandRow& r = add(Row("Invloedslijnen1", 82, "influenceLinesWindow", WindowNotOffered,
                                   {CommandStep::ThreadLikeGuard, CommandStep::NpgPlot,
                                    CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
   }
   {
-    WindowCommandRow& r = add(Row("Gekoppeldeknopen1", 84, "TForm71", WindowNotOffered,
+    WindowCommandRow& r = add(Row("Gekoppeldeknopen1", 84, "tyingsWindow", WindowNotOffered,
                                   {CommandStep::TwoNodeGuard, CommandStep::NpgPlot,
                                    CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
@@ -271,9 +273,9 @@ std::vector<WindowCommandRow> BuildRows() {
     r.clearsJobSaved = false;
     r.writeState = WallBorderState;
   }
-  add(Row("Status1", 86, "TForm74", SameWindow)).clearsJobSaved = false;
+  add(Row("Status1", 86, "inputStatus", SameWindow)).clearsJobSaved = false;
   {
-    WindowCommandRow& r = add(Row("plotGeometrie1", 92, "TForm43", "TPlotGeometrie3D",
+    WindowCommandRow& r = add(Row("plotGeometrie1", 92, "geometry2D", "TPlotGeometrie3D",
                                   {CommandStep::WriteState, CommandStep::Create}));
     r.triggers = {"plotGeometrie1", "ToolButton7"};
     r.writeState = PlotGeometryState;
@@ -281,7 +283,7 @@ std::vector<WindowCommandRow> BuildRows() {
   }
   {
     WindowCommandRow& r =
-        add(Row("plotStaafbelastingen1", 94, "TForm44", "TPlotGeometrie3D",
+        add(Row("plotStaafbelastingen1", 94, "loadResult2D", "TPlotGeometrie3D",
                 {CommandStep::WriteState, CommandStep::PropsWindowOpen, CommandStep::WriteLateState,
                  CommandStep::AllNormalSize, CommandStep::Create}));
     r.triggers = {"plotStaafbelastingen1", "ToolButton8"};
@@ -292,7 +294,7 @@ std::vector<WindowCommandRow> BuildRows() {
   }
   {
     WindowCommandRow& r =
-        add(Row("plotKnoopbelastingen1", 96, "TForm44", "TPlotGeometrie3D",
+        add(Row("plotKnoopbelastingen1", 96, "loadResult2D", "TPlotGeometrie3D",
                 {CommandStep::WriteState, CommandStep::AllNormalSize, CommandStep::Create}));
     r.triggers = {"plotKnoopbelastingen1", "ToolButton9"};
     r.writeState = NodalLoadPlotState;
@@ -302,7 +304,7 @@ std::vector<WindowCommandRow> BuildRows() {
 
   // ---- Output ------------------------------------------------------------------
   {
-    WindowCommandRow& r = add(Row("perStaaf1", 110, "TForm51", SameWindow,
+    WindowCommandRow& r = add(Row("perStaaf1", 110, "perBeamPlot", SameWindow,
                                   {CommandStep::UnstableGuard, CommandStep::WriteState,
                                    CommandStep::NpgPlot, CommandStep::Create}));
     r.npgPlot = beamLoads;
@@ -312,14 +314,14 @@ std::vector<WindowCommandRow> BuildRows() {
   }
   {
     WindowCommandRow& r =
-        add(Row("Omhullenden1", 106, "TForm75", SameWindow,
+        add(Row("Omhullenden1", 106, "envelopeWindow", SameWindow,
                 {CommandStep::WriteState, CommandStep::NpgPlot, CommandStep::Create}));
     r.npgPlot = geometry;
     r.writeState = EnvelopeState;
     r.clearsJobSaved = false;
   }
   {
-    WindowCommandRow& r = add(Row("Combinatiestaaf1", 108, "TForm55", SameWindow,
+    WindowCommandRow& r = add(Row("Combinatiestaaf1", 108, "combinationBeamWindow", SameWindow,
                                   {CommandStep::UnstableGuard, CommandStep::WriteState,
                                    CommandStep::Create, CommandStep::NpgPlot}));
     r.npgPlot = beamLoads;
@@ -327,14 +329,14 @@ std::vector<WindowCommandRow> BuildRows() {
     r.clearsJobSaved = false;
   }
   {
-    WindowCommandRow& r = add(Row("Totalequorvel1", 104, "TForm49", "TForm108",
+    WindowCommandRow& r = add(Row("Totalequorvel1", 104, "resultOptions2D", "forceChoice3D",
                                   {CommandStep::UnstableGuard, CommandStep::AllNormalSize,
                                    CommandStep::WriteState, CommandStep::Create}));
     r.writeState = TotalState;
     r.clearsJobSaved = false;
   }
   {
-    WindowCommandRow& r = add(Row("Vervormingen1", 112, "TForm44", "TPlotGeometrie3D",
+    WindowCommandRow& r = add(Row("Vervormingen1", 112, "loadResult2D", "TPlotGeometrie3D",
                                   {CommandStep::WriteState, CommandStep::UnstableGuard2D,
                                    CommandStep::WriteLateState, CommandStep::Create}));
     r.writeState = DisplacementState;
@@ -344,14 +346,14 @@ std::vector<WindowCommandRow> BuildRows() {
   for (const auto& [item, caption, writer] :
        {std::tuple{"Eigenfrequenties1", 114, &EigenmodeState},
         std::tuple{"EigenfrequentiesAnimatie1", 116, &AnimatedEigenmodeState}}) {
-    WindowCommandRow& r = add(Row(item, caption, "TForm44", "TPlotGeometrie3D",
+    WindowCommandRow& r = add(Row(item, caption, "loadResult2D", "TPlotGeometrie3D",
                                   {CommandStep::WriteState, CommandStep::Create}));
     r.writeState = writer;
     r.clearsJobSaved = false;
   }
   {
     WindowCommandRow& r =
-        add(Row("Numeriek1", 118, "TForm54", SameWindow,
+        add(Row("Numeriek1", 118, "numericalOutput", SameWindow,
                 {CommandStep::UnstableGuard, CommandStep::WriteState, CommandStep::Create}));
     r.triggers = {"Numeriek1", "ToolButton11"};
     r.writeState = NumericalState;
@@ -359,7 +361,7 @@ std::vector<WindowCommandRow> BuildRows() {
   }
   add(Plain("Rapportgenerator1", 120, NoAction));
   {
-    WindowCommandRow& r = add(Row("Invloedslijnen2", 122, "TForm44", WindowNotOffered,
+    WindowCommandRow& r = add(Row("Invloedslijnen2", 122, "loadResult2D", WindowNotOffered,
                                   {CommandStep::WriteState, CommandStep::Create}));
     r.instance = InstanceRule::NoCloseFirst;
     r.writeState = InfluencePlotState;
@@ -374,8 +376,8 @@ std::vector<WindowCommandRow> BuildRows() {
     r.instance = InstanceRule::NewEachTime;
     r.clearsJobSaved = false;
   }
-  for (const auto& [item, caption, window] : {std::tuple{"Printerinstellingen1", 205, "TForm81"},
-                                              std::tuple{"Bedrijfslogo1", 144, "TForm85"}}) {
+  for (const auto& [item, caption, window] : {std::tuple{"Printerinstellingen1", 205, "printSetup"},
+                                              std::tuple{"Bedrijfslogo1", 144, "firmLogo"}}) {
     WindowCommandRow& r = add(Row(item, caption, window, SameWindow));
     r.instance = InstanceRule::NoCloseFirst;
     r.clearsJobSaved = false;
@@ -393,7 +395,7 @@ std::vector<WindowCommandRow> BuildRows() {
   // ---- Tool buttons of no row above -----------------------------------------------
   for (std::string_view button : {"ToolButton1", "ToolButton2", "ToolButton5", "ToolButton14"})
     add(Plain(button, 0, ShellCommand));
-  add(Plain("ToolButton12", 192, "TForm44"));  // its choice is made in Run
+  add(Plain("ToolButton12", 192, "loadResult2D"));  // its choice is made in Run
   add(Plain("ToolButton15", 194, WholeCommand));
 
   // ---- The DXF import and the commands the status line and the tool-bar side
@@ -646,7 +648,7 @@ bool WindowCommands::Guard(const WindowCommandRow&, CommandStep step) {
               shell_.window.ItemChecked("Liggingstaven")) ||
              refuse(MessageKind::Error, 293, true);
     case CommandStep::PropsWindowOpen:
-      return !(WindowOpen("TForm12") || WindowOpen("TForm97")) ||
+      return !(WindowOpen("beamProperties2D") || WindowOpen("beamProperties3D")) ||
              refuse(MessageKind::Warning, 279, false);
     case CommandStep::UnstableGuard:
       return !(state.StructureUnstable && NonLinear(job)) ||

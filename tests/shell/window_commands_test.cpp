@@ -67,7 +67,7 @@ TEST(WindowCommands, GuardsOfANewEmptyJob) {
   Sequenced t;
   t.job = Job{};
   t.state.JobSaved = true;
-  EXPECT_EQ(t.Do("Coordinaten"), Seq{"create TForm1"});
+  EXPECT_EQ(t.Do("Coordinaten"), Seq{"create nodeCoordinates2D"});
   EXPECT_FALSE(t.state.JobSaved);
   t.open.clear();
   EXPECT_EQ(t.Do("Liggingstaven"), Seq{"msg 289"});
@@ -76,7 +76,7 @@ TEST(WindowCommands, GuardsOfANewEmptyJob) {
                                 "Verendondersteundeknopen1", "Geconcentreerdemassas1",
                                 "Gekoppeldeknopen1"}) {
     t.open.clear();
-    EXPECT_EQ(t.Do(item), (Seq{"msg 4382", "create TForm1", "msg 4383"})) << item;
+    EXPECT_EQ(t.Do(item), (Seq{"msg 4382", "create nodeCoordinates2D", "msg 4383"})) << item;
   }
 }
 
@@ -86,7 +86,8 @@ TEST(WindowCommands, OneBeamGuardOpensTheBeamWindow) {
   t.job.NodeCount = 2;
   t.state.Display.CoordinatesEntered = true;
   t.state.JobSaved = true;
-  EXPECT_EQ(t.Do("Aardstaafaansluitingen1"), (Seq{"msg 4384", "create TForm2", "msg 4385"}));
+  EXPECT_EQ(t.Do("Aardstaafaansluitingen1"),
+            (Seq{"msg 4384", "create beamPositionsWindow", "msg 4385"}));
   // Without coordinates the beam window refuses (289) and 4385 is not said.
   t.state.Display.CoordinatesEntered = false;
   EXPECT_EQ(t.Do("Verendondersteundestaven1"), (Seq{"msg 4384", "msg 289"}));
@@ -121,19 +122,19 @@ TEST(WindowCommands, CheckMarkRefusalsAndTheirJobSavedRule) {
   EXPECT_EQ(t.Do("Staafbelastingen1"), Seq{"msg 293"});
   EXPECT_FALSE(t.state.JobSaved);
   t.window.SetItemChecked("Liggingstaven", true);
-  EXPECT_EQ(t.Do("Staafbelastingen1"), Seq{"create TForm25"});
+  EXPECT_EQ(t.Do("Staafbelastingen1"), Seq{"create beamLoadChooser2D"});
 }
 
 TEST(WindowCommands, BeamLoadPlotRefusedWhileBeamPropertiesAreOpen) {
   Sequenced t;
   t.job = Cantilever2D();
-  t.open.insert("TForm12");
+  t.open.insert("beamProperties2D");
   t.state.PlotKind = PlotGeometry;
   EXPECT_EQ(t.Do("plotStaafbelastingen1"), Seq{"msg 279"});
   EXPECT_EQ(t.state.PlotKind, PlotBeamLoads);
   EXPECT_FALSE(t.commands.Flags().LoadPlotShown);
   t.open.clear();
-  EXPECT_EQ(t.Do("ToolButton8"), Seq{"create TForm44"});
+  EXPECT_EQ(t.Do("ToolButton8"), Seq{"create loadResult2D"});
   EXPECT_TRUE(t.commands.Flags().LoadPlotShown);
 }
 
@@ -145,11 +146,11 @@ TEST(WindowCommands, NearlyCollapsedNonLinearJob) {
   for (std::string_view item : {"perStaaf1", "Combinatiestaaf1", "Totalequorvel1", "Numeriek1",
                                 "ToolButton11", "Vervormingen1"})
     EXPECT_EQ(t.Do(item), Seq{"msg 298"}) << item;
-  EXPECT_EQ(t.Do("Omhullenden1"), Seq{"create TForm75"});
+  EXPECT_EQ(t.Do("Omhullenden1"), Seq{"create envelopeWindow"});
   // A linear job with the flag left set: only the 2D displacements refuse.
   t.job.GeomNonLinear = false;
   t.open.clear();
-  EXPECT_EQ(t.Do("Numeriek1"), Seq{"create TForm54"});
+  EXPECT_EQ(t.Do("Numeriek1"), Seq{"create numericalOutput"});
   EXPECT_EQ(t.Do("Vervormingen1"), Seq{"msg 298"});
 }
 
@@ -158,7 +159,7 @@ TEST(WindowCommands, InfluenceLinesWithAThreadLikeBeam) {
   t.job = Cantilever2D();
   t.job.BeamProps.ThreadBeams.clear();  // sized by the command first
   t.state.JobSaved = true;
-  EXPECT_EQ(t.Do("Invloedslijnen1"), Seq{"create TForm84"});
+  EXPECT_EQ(t.Do("Invloedslijnen1"), Seq{"create influenceLinesWindow"});
   ASSERT_EQ(t.job.BeamProps.ThreadBeams.size(), 1u);
   t.job.BeamProps.ThreadBeams[0].IsThread = true;
   t.state.JobSaved = true;
@@ -171,28 +172,29 @@ TEST(WindowCommands, PlotCommandsReplaceTheirWindow) {
   Sequenced t;
   t.job = Cantilever2D();
   t.state.AnimateEigenmodes = true;
-  EXPECT_EQ(t.Do("EigenfrequentiesAnimatie1"), Seq{"create TForm44"});
-  EXPECT_EQ(t.Do("Vervormingen1"), (Seq{"close TForm44", "create TForm44"}));
+  EXPECT_EQ(t.Do("EigenfrequentiesAnimatie1"), Seq{"create loadResult2D"});
+  EXPECT_EQ(t.Do("Vervormingen1"), (Seq{"close loadResult2D", "create loadResult2D"}));
   EXPECT_EQ(t.state.PlotKind, PlotDisplacements2D);
   EXPECT_TRUE(t.state.AnimateEigenmodes);
   EXPECT_TRUE(t.state.Display.ResultPlot2D);
   // Influence lines Graphical adds a window without closing.
-  EXPECT_EQ(t.Do("Invloedslijnen2"), Seq{"create TForm44"});
+  EXPECT_EQ(t.Do("Invloedslijnen2"), Seq{"create loadResult2D"});
   EXPECT_EQ(t.state.PlotKind, PlotInfluenceLines2D);
   // The 3D mass window is closed before the new one.
   t.job = Cantilever3D();
-  t.open = {"TForm93"};
-  EXPECT_EQ(t.Do("Geconcentreerdemassas1"), (Seq{"close TForm93", "create TForm93"}));
+  t.open = {"concentratedMasses3D"};
+  EXPECT_EQ(t.Do("Geconcentreerdemassas1"),
+            (Seq{"close concentratedMasses3D", "create concentratedMasses3D"}));
 }
 
 TEST(WindowCommands, TotalButtonChoosesByInfluenceLines) {
   Sequenced t;
   t.job = Cantilever2D();
-  EXPECT_EQ(t.Do("ToolButton12"), Seq{"create TForm49"});
+  EXPECT_EQ(t.Do("ToolButton12"), Seq{"create resultOptions2D"});
   EXPECT_EQ(t.state.PlotKind, PlotBeamForces);
   t.job.InfluenceLineCount = 2;
-  t.open = {"TForm44"};
-  EXPECT_EQ(t.Do("ToolButton12"), (Seq{"close TForm44", "create TForm44"}));
+  t.open = {"loadResult2D"};
+  EXPECT_EQ(t.Do("ToolButton12"), (Seq{"close loadResult2D", "create loadResult2D"}));
   EXPECT_EQ(t.state.PlotKind, PlotInfluenceLines2D);
 }
 
@@ -207,7 +209,7 @@ TEST(WindowCommands, ThreeDimensionalPlotsAndButtons) {
   EXPECT_EQ(t.Do("Vervormingen1"), (Seq{"close TPlotGeometrie3D", "create TPlotGeometrie3D"}));
   EXPECT_EQ(t.state.PlotKind, PlotDisplacements3D);
   EXPECT_TRUE(t.commands.Flags().DisplacementView3D && t.state.Display.ResultPlot3D);
-  EXPECT_EQ(t.Do("Totalequorvel1"), Seq{"create TForm108"});
+  EXPECT_EQ(t.Do("Totalequorvel1"), Seq{"create forceChoice3D"});
   EXPECT_FALSE(t.commands.Flags().DisplacementView3D);
   EXPECT_EQ(t.Do("Invloedslijnen1"), Seq{});  // not offered in 3D
 }
@@ -219,9 +221,9 @@ TEST(WindowCommands, InstanceRules) {
   t.state.JobSaved = true;
   EXPECT_EQ(t.Do("BelastingCombinaties1"), Seq{});
   EXPECT_TRUE(t.state.JobSaved);
-  t.open = {"TForm7"};
-  EXPECT_EQ(t.Do("TekstBovenUitvoer"), Seq{"create TForm7"});
-  EXPECT_EQ(t.Do("Basisbelastinggevallen1"), Seq{"create TForm15"});
+  t.open = {"textAboveOutput"};
+  EXPECT_EQ(t.Do("TekstBovenUitvoer"), Seq{"create textAboveOutput"});
+  EXPECT_EQ(t.Do("Basisbelastinggevallen1"), Seq{"create baseLoadCases"});
   EXPECT_FALSE(t.window.ItemEnabled("Basisbelastinggevallen1"));
   t.window.calls.clear();
   EXPECT_EQ(t.Do("Panel5"), Seq{"create TQV2_Eenheden"});
@@ -239,16 +241,17 @@ TEST(WindowCommands, NumericPlusGraphicRunsThePlotInTheRowsOrder) {
   t.commands.adjustPlotWindow = [&adjusted](unsigned a) { adjusted.push_back(a); };
   // The beam-property plot runs before its check.
   t.job.BeamCount = 0;
-  EXPECT_EQ(t.Do("Staafeigenschappen1"), (Seq{"create TForm43", "msg 290"}));
+  EXPECT_EQ(t.Do("Staafeigenschappen1"), (Seq{"create geometry2D", "msg 290"}));
   EXPECT_TRUE(adjusted.empty());
   t.job = Cantilever2D();
   t.window.SetItemChecked("Liggingstaven", true);
   t.open.clear();
-  EXPECT_EQ(t.Do("Aardstaafaansluitingen1"), (Seq{"create TForm43", "create TForm19"}));
+  EXPECT_EQ(t.Do("Aardstaafaansluitingen1"),
+            (Seq{"create geometry2D", "create beamConnections2D"}));
   EXPECT_EQ(adjusted, std::vector<unsigned>{DisableConnectionButtons2D});
   t.open.clear();
   EXPECT_EQ(t.Do("Randvoorwaardenschijfelementen1"),
-            (Seq{"create TQV2_SchijvenRandvoorwaarden", "create TForm43"}));
+            (Seq{"create TQV2_SchijvenRandvoorwaarden", "create geometry2D"}));
   AppSettings().NumericPlusGraphic = false;
 }
 
@@ -285,7 +288,7 @@ TEST(WindowCommands, ItemCommandsServeTheirJobKindOnly) {
   t.job = Cantilever3D();
   int ran2D = 0;
   t.commands.RegisterItemCommand("Knoopbelastingen1", JobKinds::Only2D, [&ran2D] { ++ran2D; });
-  EXPECT_EQ(t.Do("Knoopbelastingen1"), Seq{"create TForm100"});
+  EXPECT_EQ(t.Do("Knoopbelastingen1"), Seq{"create nodalLoadInput3D"});
   EXPECT_EQ(ran2D, 0);
   t.job = Cantilever2D();
   EXPECT_EQ(t.Do("Knoopbelastingen1"), Seq{});
@@ -295,17 +298,20 @@ TEST(WindowCommands, ItemCommandsServeTheirJobKindOnly) {
 TEST(WindowCommands, ExceptionsAndReentry) {
   Sequenced t;
   t.job = Cantilever2D();
-  t.commands.RegisterWindow("TForm74", WindowOpener{[] { throw std::runtime_error("x"); }, {}, {}});
-  t.commands.RegisterWindow("TForm1", WindowOpener{[] { throw std::runtime_error("x"); }, {}, {}});
+  t.commands.RegisterWindow("inputStatus",
+                            WindowOpener{[] { throw std::runtime_error("x"); }, {}, {}});
+  t.commands.RegisterWindow("nodeCoordinates2D",
+                            WindowOpener{[] { throw std::runtime_error("x"); }, {}, {}});
   EXPECT_EQ(t.Do("Status1"), Seq{"msg 4466"});
   EXPECT_EQ(t.Do("Coordinaten"), Seq{});  // swallowed
   // A window whose creation runs its own command again is created once.
   int created = 0;
-  t.commands.RegisterWindow("TForm74", WindowOpener{[&] {
-                              ++created;
-                              t.commands.Run("Status1");
-                            },
-                                                    {}, {}});
+  t.commands.RegisterWindow("inputStatus", WindowOpener{[&] {
+                                                          ++created;
+                                                          t.commands.Run("Status1");
+                                                        },
+                                                        {},
+                                                        {}});
   t.Do("Status1");
   EXPECT_EQ(created, 1);
 }

@@ -42,7 +42,7 @@ void ClosePerBeamWindow() {
 
 CombinationBeamWindow::CombinationBeamWindow(PerBeamWindowServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
-  setObjectName("Form55");
+  setObjectName("combinationBeamWindow");
   setAttribute(Qt::WA_DeleteOnClose);
   combinationBeamWindow = this;
   const Job& job = *services_.job;
@@ -185,7 +185,7 @@ void InstallCombinationBeamWindow2D(WindowHost& main, Job& job, ProgramState& st
                                     UserInterface& ui) {
   const PerBeamWindowServices services = ProgramPerBeamServices(main, job, state, ui);
   main.RegisterWindowCommand(
-      "TForm55", [services] { OpenCombinationBeamWindow2D(services); },
+      "combinationBeamWindow", [services] { OpenCombinationBeamWindow2D(services); },
       [] { return !combinationBeamWindow.isNull(); },
       [] {
         if (combinationBeamWindow) combinationBeamWindow->close();

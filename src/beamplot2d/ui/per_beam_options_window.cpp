@@ -40,7 +40,7 @@ PerBeamPlotOptionsWindow::PerBeamPlotOptionsWindow(ProgramState& state, Settings
                                                    SettingsStore& store, PerBeamPlotWindow* owner,
                                                    QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), owner_(owner), settings_(settings) {
-  setObjectName("Form52");
+  setObjectName("perBeamPlotOptions");
   setAttribute(Qt::WA_DeleteOnClose);
   perBeamPlotOptions = this;
   options_ = std::make_unique<PerBeamOptions>(state, settings, store,

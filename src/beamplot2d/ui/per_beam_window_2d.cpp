@@ -149,7 +149,7 @@ PerBeamPlotWindow::PerBeamPlotWindow(PerBeamWindowServices services, QWidget* pa
       chainPage3D_(std::make_unique<CombinationBeamPage3D>(canvas_, mapping_, *services_.state,
                                                            *services_.settings)),
       page3D_(canvas_, mapping_, *services_.state, *services_.settings) {
-  setObjectName("Form51");
+  setObjectName("perBeamPlot");
   eval_.Checks = checks_.get();
   eval3D_.Drawing = &page3D_;
   setAttribute(Qt::WA_DeleteOnClose);
@@ -1012,8 +1012,8 @@ PerBeamWindowServices ProgramPerBeamServices(WindowHost& main, Job& job, Program
   services.plotBeamLoads = [m] {
     if (QAction* a = m->MenuAction("plotStaafbelastingen1")) a->trigger();
   };
-  services.forceChoiceOpen = [m] { return m->WindowOpen("TForm108"); };
-  services.resultOptionsOpen = [m] { return m->WindowOpen("TForm49"); };
+  services.forceChoiceOpen = [m] { return m->WindowOpen("forceChoice3D"); };
+  services.resultOptionsOpen = [m] { return m->WindowOpen("resultOptions2D"); };
   return services;
 }
 

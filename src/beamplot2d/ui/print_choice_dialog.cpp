@@ -38,7 +38,7 @@ PrintChoiceDialog::PrintChoiceDialog(PrintChoiceOwner& owner, QWidget* parent)
     : QDialog(parent),
       owner_(owner),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  setObjectName("Form53");
+  setObjectName("printChoiceDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(1372));
   setToolTip(T(1372));

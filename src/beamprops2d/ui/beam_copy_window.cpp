@@ -42,7 +42,7 @@ void ShowAsChild(BeamDataCopyWindow* form, QWidget* owner) {
 
 BeamDataCopyWindow::BeamDataCopyWindow(Job& job, UserInterface& ui, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(job, ui) {
-  setObjectName("Form50");
+  setObjectName("beamDataCopy");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(4470));
   model_.FormCreate();

@@ -169,7 +169,7 @@ BeamPropertiesWindow2D::BeamPropertiesWindow2D(Job& job, ProgramState& state, Us
       owned_(std::make_unique<BeamPropertiesOwnedWindows2D>(CodeDataWindowsOf(job, ui, this))),
       link_(link),
       model_(job, ui, *owned_, &link) {
-  setObjectName("Form12");
+  setObjectName("beamProperties2D");
   setWindowTitle(TextQ(763));
   setToolTip(TextQ(764));
   // The window opens at its size and may be made larger (or maximised): the
@@ -912,7 +912,7 @@ void InstallBeamPropsWindow2D(WindowHost& main, Job& job, ProgramState& state, U
   main.RegisterItemCommand(MenuItem, JobKinds::Only2D,
                            [context] { OpenBeamPropertiesWindow(*context); });
   main.RegisterWindowCommand(
-      "TForm12", [context] { OpenBeamPropertiesWindow(*context); },
+      "beamProperties2D", [context] { OpenBeamPropertiesWindow(*context); },
       [] { return !beamProperties2D.isNull(); },
       [] {
         if (beamProperties2D) beamProperties2D->close();

@@ -38,7 +38,7 @@ BeamPropertiesGenerationWindow2D::BeamPropertiesGenerationWindow2D(Job& job, Use
       ui_(ui),
       central_(central),
       model_(job, ui, central.Model(), AppSettings(), AppSettingsStore(), refresh) {
-  setObjectName(QStringLiteral("Form14"));
+  setObjectName(QStringLiteral("beamPropertiesGeneration2D"));
   model_.FormCreate();
   const GenerationLabels& l = model_.Labels();
   setWindowTitle(Q(l.title));

@@ -39,9 +39,9 @@ PageGeneratorForm::PageGeneratorForm(PageGeneratorKind kind, Job& job, UserInter
       owner_(owner),
       model_(kind, job, ui) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName(kind == PageGeneratorKind::SectionModulus ? "Form73"
-                : kind == PageGeneratorKind::Shear        ? "Form78"
-                                                          : "Form92");
+  setObjectName(kind == PageGeneratorKind::SectionModulus ? "stressesGeneration"
+                : kind == PageGeneratorKind::Shear        ? "shearDeformationGeneration"
+                                                          : "reinforcementGeneration");
   model_.FormCreate();
   setWindowTitle(Q(model_.Title));
   setToolTip(Q(model_.Hint));

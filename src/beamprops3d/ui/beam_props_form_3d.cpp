@@ -55,7 +55,7 @@ QString BeamPropertiesWindow3D::placeFile;
 namespace {
 
 constexpr const char* MenuItem = "Staafeigenschappen1";
-const QString PlaceKey = QStringLiteral("TForm97/geometry");
+const QString PlaceKey = QStringLiteral("beamProperties3D/geometry");
 
 QString PlaceFile() {
   return BeamPropertiesWindow3D::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile()
@@ -119,7 +119,7 @@ BeamPropertiesWindow3D::BeamPropertiesWindow3D(Job& job, ProgramState& state, Us
                                                InputWindowHost& host, SpreadsheetLink& link,
                                                QWidget* parent)
     : InputWindow(job, state, ui, host, parent), link_(link) {
-  setObjectName("Form97");
+  setObjectName("beamProperties3D");
   InputWindowHost* h = &host;
   model_ = std::make_unique<BeamPropsWindow3D>(
       job, state,

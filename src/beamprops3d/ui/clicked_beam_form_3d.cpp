@@ -35,7 +35,7 @@ QString ClickedBeamPropertiesWindow3D::placeFile;
 
 namespace {
 
-const QString ClickedPlaceKey = QStringLiteral("TForm112/geometry");
+const QString ClickedPlaceKey = QStringLiteral("clickedBeamProperties3D/geometry");
 
 QString ClickedPlaceFile() {
   return ClickedBeamPropertiesWindow3D::placeFile.isEmpty()
@@ -57,7 +57,7 @@ ClickedBeamPropertiesWindow3D::ClickedBeamPropertiesWindow3D(Job& job, ProgramSt
                                                              int beamIndex, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       model_(job, state, ui, AppSettings(), std::move(links), beamIndex) {
-  setObjectName(QStringLiteral("Form112"));
+  setObjectName(QStringLiteral("clickedBeamProperties3D"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(2061));
   setToolTip(TextQ(2061));
@@ -239,7 +239,8 @@ QWidget* ClickedBeamPositionWindow(WindowHost& main) {
   QMdiArea* area = main.mdiArea();
   if (area == nullptr) return nullptr;
   for (QMdiSubWindow* sub : area->subWindowList())
-    if (sub->widget() != nullptr && sub->widget()->objectName() == QLatin1String("Form2"))
+    if (sub->widget() != nullptr &&
+        sub->widget()->objectName() == QLatin1String("beamPositionsWindow"))
       return sub->widget();
   return nullptr;
 }

@@ -35,7 +35,7 @@ QString BeamPropertiesGenerationWindow3D::placeFile;
 
 namespace {
 
-const QString Gen3PlaceKey = QStringLiteral("TForm103/geometry");
+const QString Gen3PlaceKey = QStringLiteral("beamPropertiesGeneration3D/geometry");
 constexpr const char* Gen3CentralButtons[] = {"BitBtn4", "BitBtn5", "BitBtn9", "BitBtn8"};
 
 QString Gen3PlaceFile() {
@@ -62,7 +62,7 @@ BeamPropertiesGenerationWindow3D::BeamPropertiesGenerationWindow3D(Job& job, Use
     : GenerationFormBase(job, owner),
       ui_(ui),
       model_(job, ui, AppSettings(), AppSettingsStore(), GenerationLinks3D{}) {
-  setObjectName(QStringLiteral("Form103"));
+  setObjectName(QStringLiteral("beamPropertiesGeneration3D"));
   model_.FormCreate();
   setWindowTitle(TextQ(3181));
   setToolTip(TextQ(3181));

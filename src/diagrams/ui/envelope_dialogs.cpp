@@ -40,7 +40,7 @@ QLabel* EnvelopeCountLabel(std::int32_t count, QWidget* parent, const char* name
 // ---- The case choice -------------------------------------------------------------------
 
 EnvelopeChoiceDialog::EnvelopeChoiceDialog(EnvelopeWindow& owner) : QDialog(&owner), owner_(owner) {
-  setObjectName("Form76");
+  setObjectName("envelopeChoiceDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowTitle(T(1404));

@@ -88,7 +88,7 @@ EnvelopeWindow::EnvelopeWindow(EnvelopeWindowServices services, QWidget* parent)
       checks_(std::make_unique<DesignPointChecks2D>()),
       page2D_(canvas_, mapping_, *services_.state, *services_.settings),
       page3D_(canvas_, mapping_, *services_.state, *services_.settings) {
-  setObjectName("Form75");
+  setObjectName("envelopeWindow");
   setAttribute(Qt::WA_DeleteOnClose);
   envelopeWindow = this;
   eval2D_.Checks = checks_.get();
@@ -570,7 +570,7 @@ void InstallEnvelopeWindow(WindowHost& main, Job& job, ProgramState& state, User
   services.openPrintChoices = std::move(openPrintChoices);
   InstallProgramEnvelopeLink(services);
   main.RegisterWindowCommand(
-      "TForm75", [services] { OpenEnvelopeWindow(services); },
+      "envelopeWindow", [services] { OpenEnvelopeWindow(services); },
       [] { return !envelopeWindow.isNull(); },
       [] {
         if (envelopeWindow) CloseChildNow(envelopeWindow.data());

@@ -172,7 +172,7 @@ EnvelopeWindow* OpenEnvelopeWindow(const EnvelopeWindowServices& services);
 void InstallProgramEnvelopeLink(const EnvelopeWindowServices& services);
 
 class WindowHost;
-// Registers "TForm75" for "Envelopes per beam" and installs the link.
+// Registers "envelopeWindow" for "Envelopes per beam" and installs the link.
 void InstallEnvelopeWindow(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
                            std::function<QDialog*(PrintChoiceOwner&, QWidget*)> openPrintChoices);
 

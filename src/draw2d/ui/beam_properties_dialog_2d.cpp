@@ -60,7 +60,7 @@ BeamPropertiesDialog::BeamPropertiesDialog(Job& job, ProgramState& state, UserIn
       beam_(beam + 1),
       hooks_(std::move(hooks)),
       changed_(std::move(changed)) {
-  setObjectName("Form59");
+  setObjectName("beamPropertiesDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::Dialog);
   setWindowFlag(Qt::WindowStaysOnTopHint);

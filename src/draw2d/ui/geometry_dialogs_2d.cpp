@@ -64,7 +64,7 @@ LatticeDialog::LatticeDialog(JobDisplayState& display, const TUnitSystem& units,
                              bool portalGeneratorOpen, int generationDirection, bool planeToolOpen,
                              UserInterface& ui, QWidget* parent)
     : QWidget(parent), display_(display), ui_(ui) {
-  setObjectName("Form56");
+  setObjectName("latticeDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(2389));
   auto* layout = new QVBoxLayout(this);
@@ -134,7 +134,7 @@ bool LatticeDialog::Accept() {
 SnapSizeDialog::SnapSizeDialog(JobDisplayState& display, const TUnitSystem& units,
                                UserInterface& ui, QWidget* parent)
     : QWidget(parent), display_(display), ui_(ui) {
-  setObjectName("Form58");
+  setObjectName("snapSizeDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(2525));
   setToolTip(T(2525));
@@ -226,7 +226,7 @@ void MarkDialog::resizeEvent(QResizeEvent* event) {
 NodePropertiesDialog::NodePropertiesDialog(Job& job, int node, UserInterface& ui,
                                            std::function<void(bool)> changed, QWidget* parent)
     : QWidget(parent), job_(job), node_(node), ui_(ui), changed_(std::move(changed)) {
-  setObjectName("Form57");
+  setObjectName("nodePropertiesDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::Dialog);
   setWindowTitle(T(1968));
@@ -307,7 +307,7 @@ void NodePropertiesDialog::AcceptNodeProperties() {
 
 PlotOptionsDialog::PlotOptionsDialog(Targets targets, QWidget* parent)
     : QWidget(parent), t_(std::move(targets)) {
-  setObjectName("Form45");
+  setObjectName("plotOptionsDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::Dialog);
   setWindowFlag(Qt::WindowStaysOnTopHint);

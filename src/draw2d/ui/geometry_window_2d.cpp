@@ -241,7 +241,7 @@ GeometryWindow2D::GeometryWindow2D(GeometryWindowServices services, QWidget* par
       settings_(*services_.settings),
       session_(*services_.session),
       plot_(canvas_, mapping_, job_, state_, settings_, windows_) {
-  setObjectName("Form43");
+  setObjectName("geometry2D");
   setAttribute(Qt::WA_DeleteOnClose);
   JobDisplayState& d = state_.Display;
   const GenerationWindows2D* gen = services_.generation;

@@ -81,7 +81,7 @@ void KeepDigits(QLineEdit* edit) {
 InfluenceLinesWindow::InfluenceLinesWindow(Job& job, ProgramState& state, UserInterface& ui,
                                            InputWindowHost& host, QWidget* parent)
     : InputWindow(job, state, ui, host, parent), places_(5, 3, 1, 2), loads_(3, 3, 1, 2) {
-  setObjectName("Form84");
+  setObjectName("influenceLinesWindow");
   setWindowTitle(TextQ(1348));
   resize(900, 560);
 
@@ -621,7 +621,8 @@ void InstallInfluenceLinesWindow(WindowHost& main, Job& job, ProgramState& state
                                  UserInterface& ui) {
   auto* host = &main.InputHost();
   main.RegisterWindowCommand(
-      "TForm84", [&job, &state, &ui, host] { OpenInfluenceLinesWindow(job, state, ui, *host); },
+      "influenceLinesWindow",
+      [&job, &state, &ui, host] { OpenInfluenceLinesWindow(job, state, ui, *host); },
       [] { return !influenceLinesWindow.isNull(); },
       [] {
         if (influenceLinesWindow) influenceLinesWindow->CloseConfirmed();

@@ -61,7 +61,7 @@ BeamPositionsWindow::BeamPositionsWindow(Job& job, ProgramState& state, UserInte
                                          InputWindowHost& host, SpreadsheetLink& link,
                                          QWidget* parent)
     : InputWindow(job, state, ui, host, parent), link_(link), grid_(3, 2, 1, 1) {
-  setObjectName("Form2");
+  setObjectName("beamPositionsWindow");
   grid_.SetColumnFilter(1, NodeChars);
   grid_.SetColumnFilter(2, NodeChars);
   BuildControls();

@@ -57,7 +57,7 @@ QHBoxLayout* ToolButtons(QWidget* window, int actionText, F action, HelpTopic to
 
 BeamGenerationWindow::BeamGenerationWindow(Job& job, UserInterface& ui, BeamPositionsWindow& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), ui_(ui), owner_(owner) {
-  setObjectName("Form6");
+  setObjectName("beamGeneration");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1213));
   setToolTip(TextQ(1213));

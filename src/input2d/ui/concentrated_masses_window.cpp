@@ -32,7 +32,7 @@ ConcentratedMassesWindow2D::ConcentratedMassesWindow2D(Job& job, ProgramState& s
                                                        UserInterface& ui, InputWindowHost& host,
                                                        QWidget* parent)
     : InputWindow(job, state, ui, host, parent), grid_(3, 3, 1, MassHeaderRows) {
-  setObjectName("Form41");
+  setObjectName("concentratedMasses2D");
   setWindowTitle(TextQ(1590));
   setToolTip(TextQ(1590));
   resize(620, 480);

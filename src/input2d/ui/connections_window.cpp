@@ -47,7 +47,7 @@ QColor TagColour(ConnectionColour tag) {
 BeamConnectionsWindow2D::BeamConnectionsWindow2D(Job& job, ProgramState& state, UserInterface& ui,
                                                  InputWindowHost& host, QWidget* parent)
     : SupportInputWindow(job, state, ui, host, ConnectionMenuItem, 7, parent) {
-  setObjectName("Form19");
+  setObjectName("beamConnections2D");
   setWindowTitle(TextQ(2588));
   setToolTip(TextQ(2589));
   for (int c : ConnectionValueColumns) grid_.SetColumnFilter(c, GridCodeChars);
@@ -237,7 +237,7 @@ BeamConnectionGenerationWindow2D::BeamConnectionGenerationWindow2D(Job& job, Use
       job_(job),
       ui_(ui),
       owner_(&owner) {
-  setObjectName("Form20");
+  setObjectName("beamConnectionGeneration2D");
   auto* label4 = new QLabel(TextQ(1245), this);
   label4->setObjectName("Label4");
   label5_ = new QLabel(TextQ(1233), this);

@@ -31,7 +31,7 @@ constexpr const char* EccentricityMenuItem = "Excentrischeaansluitingen1";
 EccentricitiesWindow2D::EccentricitiesWindow2D(Job& job, ProgramState& state, UserInterface& ui,
                                                InputWindowHost& host, QWidget* parent)
     : SupportInputWindow(job, state, ui, host, EccentricityMenuItem, 7, parent) {
-  setObjectName("Form21");
+  setObjectName("eccentricities2D");
   setWindowTitle(TextQ(930));
   setToolTip(TextQ(931));
   nodeCellText_ = GridNumber(1, 6);
@@ -179,7 +179,7 @@ EccentricityGenerationWindow2D::EccentricityGenerationWindow2D(Job& job, UserInt
       job_(job),
       ui_(ui),
       owner_(&owner) {
-  setObjectName("Form22");
+  setObjectName("eccentricityGeneration2D");
   auto* label4 = new QLabel(TextQ(1164) + "I", this);
   label4->setObjectName("Label4");
   auto* label8 = new QLabel(TextQ(1164) + "J ", this);

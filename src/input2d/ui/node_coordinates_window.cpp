@@ -51,7 +51,7 @@ NodeCoordinatesWindow2D::NodeCoordinatesWindow2D(Job& job, ProgramState& state, 
                                                  InputWindowHost& host, SpreadsheetLink& link,
                                                  WallMesher& mesher, QWidget* parent)
     : InputWindow(job, state, ui, host, parent), link_(link), mesher_(mesher), grid_(3, 2, 1, 1) {
-  setObjectName("Form1");
+  setObjectName("nodeCoordinates2D");
   grid_.SetColumnFilter(1, RealNumberChars);
   grid_.SetColumnFilter(2, RealNumberChars);
   BuildControls();

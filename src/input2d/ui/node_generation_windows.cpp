@@ -85,7 +85,7 @@ void FinishGeneration(QWidget& generator, NodeCoordinatesWindow2D& nodeWindow, U
 NodeGenerationChoiceWindow::NodeGenerationChoiceWindow(Job& job, UserInterface& ui,
                                                        NodeCoordinatesWindow2D& owner)
     : QWidget(&owner, GeneratorFlags), job_(job), ui_(ui), owner_(owner) {
-  setObjectName("Form3");
+  setObjectName("nodeGenerationChoice");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(997));
   setToolTip(TextQ(997));
@@ -148,7 +148,7 @@ NodeStepGenerationWindow2D::NodeStepGenerationWindow2D(Job& job, UserInterface& 
                                                        NodeCoordinatesWindow2D& nodeWindow,
                                                        QWidget* owner)
     : QWidget(owner, GeneratorFlags), job_(job), ui_(ui), nodeWindow_(nodeWindow) {
-  setObjectName("Form4");
+  setObjectName("nodeStepGeneration2D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1128));
   setToolTip(TextQ(1129));
@@ -207,7 +207,7 @@ NodeArcGenerationWindow::NodeArcGenerationWindow(Job& job, UserInterface& ui,
                                                  NodeCoordinatesWindow2D& nodeWindow,
                                                  QWidget* owner)
     : QWidget(owner, GeneratorFlags), job_(job), ui_(ui), nodeWindow_(nodeWindow) {
-  setObjectName("Form5");
+  setObjectName("nodeArcGeneration");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1000));
   setToolTip(TextQ(1000));

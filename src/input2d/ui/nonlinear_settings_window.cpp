@@ -81,7 +81,7 @@ NonLinearSettingsWindow::NonLinearSettingsWindow(Job& job, ProgramState& state, 
                                                  InputWindowHost& host, QWidget* parent)
     : InputWindow(job, state, ui, host, parent),
       grid_(3, SettingsHeaderRows + 1, 1, SettingsHeaderRows) {
-  setObjectName("Form87");
+  setObjectName("nonLinearSettings");
   setWindowTitle(TextQ(1300));
   setToolTip(TextQ(1300));
   resize(660, 460);
@@ -255,7 +255,7 @@ DeviationGenerationWindow::DeviationGenerationWindow(Job& job, ProgramState& sta
                                                      UserInterface& ui,
                                                      NonLinearSettingsWindow& owner)
     : job_(job), state_(state), ui_(ui), owner_(&owner), grid_(3, 4, 1, SettingsHeaderRows) {
-  setObjectName("Form88");
+  setObjectName("deviationGeneration");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1221));
   // It goes with the settings window that owns it.
@@ -393,10 +393,11 @@ namespace {
 // commands and its name among the child windows (the newest of that name);
 // null while it is closed.
 QWidget* CalculationTypeWindow(WindowHost& main) {
-  if (!main.WindowOpen("TForm86")) return nullptr;
+  if (!main.WindowOpen("calculationTypeChoice")) return nullptr;
   const QList<QMdiSubWindow*> frames = main.mdiArea()->subWindowList(QMdiArea::CreationOrder);
   for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-    if (QWidget* w = (*it)->widget(); w != nullptr && w->objectName() == QLatin1String("Form86"))
+    if (QWidget* w = (*it)->widget();
+        w != nullptr && w->objectName() == QLatin1String("calculationTypeChoice"))
       return w;
   return nullptr;
 }
@@ -408,7 +409,7 @@ void InstallNonLinearSettingsWindows(WindowHost& main, Job& job, ProgramState& s
   auto* host = &main.InputHost();
   WindowHost* m = &main;
   main.RegisterWindowCommand(
-      "TForm87",
+      "nonLinearSettings",
       [m, host, &job, &state, &ui] {
         if (nonLinearSettings) nonLinearSettings->OwnerGone();
         auto* window = new NonLinearSettingsWindow(job, state, ui, *host);

@@ -43,7 +43,7 @@ FoundationBeamsWindow2D::FoundationBeamsWindow2D(Job& job, ProgramState& state, 
                                                  InputWindowHost& host, SpreadsheetLink& link,
                                                  QWidget* parent)
     : InputWindow(job, state, ui, host, parent), grid_(BeamSpringGridCols, 3, 1, 2), link_(link) {
-  setObjectName("Form39");
+  setObjectName("foundationBeams2D");
   // This window records the first editor opening too.
   grid_.SetUndoHistory(UndoHistory(false));
   grid_.SetColumnFilter(1, GridCodeChars);
@@ -359,7 +359,7 @@ void FoundationBeamsWindow2D::FormClose() {
 FoundationBeamGenerationWindow2D::FoundationBeamGenerationWindow2D(Job& job, UserInterface& ui,
                                                                    FoundationBeamsWindow2D& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), ui_(ui), owner_(&owner) {
-  setObjectName("Form40");
+  setObjectName("foundationBeamGeneration2D");
   auto* all = new QVBoxLayout(this);
   FoundationGeneratorHead(this, all, job_.BeamCount, range_)->setToolTip(TextQ(947));
   auto* label = new QLabel(TextQ(946) + QString::fromStdString(FoundationUnit(job_.UnitSystem)), this);

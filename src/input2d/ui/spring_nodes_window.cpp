@@ -57,7 +57,7 @@ SpringNodesWindow2D::SpringNodesWindow2D(Job& job, ProgramState& state, UserInte
       limitY_(LimitSpringCols, 3, 1, 2),
       limitRotation_(LimitSpringCols, 3, 1, 2),
       grids_{linear_, limitX_, limitY_, limitRotation_} {
-  setObjectName("Form70");
+  setObjectName("springNodes2D");
   linear_.SetColumnFilter(1, DigitOrBlankChars);
   for (int c = 2; c <= 4; ++c) linear_.SetColumnFilter(c, SupportCodeChars);
   linear_.SetDragKind(RowDragBuffer::Kind::Texts);
@@ -501,7 +501,7 @@ void SpringNodesWindow2D::FormClose() {
 SpringNodeGenerationWindow2D::SpringNodeGenerationWindow2D(Job& job, UserInterface& ui,
                                                            SpringNodesWindow2D& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), ui_(ui), owner_(&owner) {
-  setObjectName("Form118");
+  setObjectName("springNodeGeneration2D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(968));
   setToolTip(TextQ(968));

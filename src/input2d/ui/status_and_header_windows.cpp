@@ -51,7 +51,7 @@ QString Lines(const std::vector<std::string>& lines) {
 // ---- Input status -------------------------------------------------------------------
 
 InputStatusWindow::InputStatusWindow(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
-  setObjectName("Form74");
+  setObjectName("inputStatus");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(2527));
   setToolTip(TextQ(2527));
@@ -168,7 +168,7 @@ void InputStatusWindow::ShowClickedList(int col, int row) {
 TextAboveOutputWindow::TextAboveOutputWindow(Job& job, ProgramState& state, UserInterface& ui,
                                              InputWindowHost& host, QWidget* parent)
     : InputWindow(job, state, ui, host, parent) {
-  setObjectName("Form7");
+  setObjectName("textAboveOutput");
   setWindowTitle(TextQ(2622));
   setToolTip(TextQ(2622));
   resize(560, 300);

@@ -38,7 +38,7 @@ constexpr const char* MenuItem = "Opgelegdeverplaatsingen1";
 SupportsWindow2D::SupportsWindow2D(Job& job, ProgramState& state, UserInterface& ui,
                                    InputWindowHost& host, QWidget* parent)
     : SupportInputWindow(job, state, ui, host, MenuItem, 4, parent) {
-  setObjectName("Form18");
+  setObjectName("supports2D");
   setWindowTitle(TextQ(1861));
   setToolTip(TextQ(1861));
   for (int c = 1; c <= 3; ++c) grid_.SetColumnFilter(c, SupportCodeChars);
@@ -225,7 +225,7 @@ void SupportsWindow2D::FormClose() {
 
 RollSupportAngleDialog::RollSupportAngleDialog(Job& job, InputWindowHost& host, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), host_(host) {
-  setObjectName("Form91");
+  setObjectName("rollSupportAngleDialog");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1259));
   setToolTip(TextQ(1259));

@@ -69,7 +69,7 @@ std::int32_t TyingCellNode(const std::string& text) {
 TyingsWindow::TyingsWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                            QWidget* parent)
     : InputWindow(job, state, ui, host, parent), nodes_(2, 2, 0, 1), matrix_(4, 4, 0, 1) {
-  setObjectName("Form71");
+  setObjectName("tyingsWindow");
   setWindowTitle(TextQ(1168));
   setToolTip(TextQ(1169));
   resize(640, 420);

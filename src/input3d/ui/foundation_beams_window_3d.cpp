@@ -37,7 +37,7 @@ FoundationBeamsWindow3D::FoundationBeamsWindow3D(Job& job, ProgramState& state, 
     : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::FoundationBeams),
                         {FoundationGridCols, 3, 1, 2}, parent),
       link_(link) {
-  setObjectName("Form120");
+  setObjectName("foundationBeams3D");
   grid_.SetUndoHistory(UndoHistory(false));
   for (int c = 1; c < FoundationGridCols; ++c) grid_.SetColumnFilter(c, GridCodeChars);
   BuildControls();
@@ -304,7 +304,7 @@ void FoundationBeamsWindow3D::Closing() {
 FoundationBeamGenerationWindow3D::FoundationBeamGenerationWindow3D(Job& job, UserInterface& ui,
                                                                    FoundationBeamsWindow3D& owner)
     : job_(job), ui_(ui), owner_(&owner) {
-  setObjectName("Form121");
+  setObjectName("foundationBeamGeneration3D");
   auto* all = new QVBoxLayout(this);
   FoundationGeneratorHead(this, all, job_.BeamCount, range_);
   const QString unit = QString::fromStdString(FoundationUnit(job_.UnitSystem));

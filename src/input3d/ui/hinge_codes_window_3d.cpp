@@ -28,7 +28,7 @@ HingeCodesWindow3D::HingeCodesWindow3D(Job& job, ProgramState& state, UserInterf
                                        InputWindowHost& host, QWidget* parent)
     : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::HingeCodes),
                         {HingeCodeGridCols, 2, 1, 1}, parent) {
-  setObjectName("Form98");
+  setObjectName("hingeCodes3D");
   grid_.SetUndoHistory(UndoHistory(false));
   grid_.SetColumnFilter(2, HingeCodeChars3D);
   grid_.SetColumnFilter(4, HingeCodeChars3D);
@@ -177,7 +177,7 @@ void HingeCodesWindow3D::keyPressEvent(QKeyEvent* event) {
 HingeCodeGenerationWindow3D::HingeCodeGenerationWindow3D(Job& job, UserInterface& ui,
                                                          HingeCodesWindow3D& owner)
     : job_(job), ui_(ui), owner_(&owner) {
-  setObjectName("Form105");
+  setObjectName("hingeCodeGeneration3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(3169));
   auto* all = new QVBoxLayout(this);

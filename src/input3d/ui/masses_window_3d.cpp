@@ -25,7 +25,7 @@ ConcentratedMassesWindow3D::ConcentratedMassesWindow3D(Job& job, ProgramState& s
                                                        QWidget* parent)
     : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::Masses), parent),
       grid_(MassGridCols, 4, 1, MassHeaderRows) {
-  setObjectName("Form93");
+  setObjectName("concentratedMasses3D");
   for (int c = 1; c < MassGridCols; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   setWindowTitle(TextQ(1590));
   setToolTip(TextQ(1590));

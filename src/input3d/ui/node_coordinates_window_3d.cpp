@@ -62,7 +62,7 @@ NodeCoordinatesWindow3D::NodeCoordinatesWindow3D(Job& job, ProgramState& state, 
                    parent),
       link_(link),
       grid_(4, 2, 1, 1) {
-  setObjectName("Form95");
+  setObjectName("nodeCoordinates3D");
   for (int c = 1; c <= 3; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   grid_.SetUndoHistory(UndoHistory(Options().undoSkipsFirstOpening));
   BuildControls();
@@ -463,7 +463,7 @@ NodeStepGenerationWindow3D::NodeStepGenerationWindow3D(Job& job, UserInterface& 
                                                        NodeCoordinatesWindow3D& owner,
                                                        QWidget* parent)
     : QWidget(parent), job_(job), ui_(ui), owner_(&owner) {
-  setObjectName("Form102");
+  setObjectName("nodeStepGeneration3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1128));
   setToolTip(TextQ(1129));

@@ -34,7 +34,7 @@ SpringNodesWindow3D::SpringNodesWindow3D(Job& job, ProgramState& state, UserInte
     : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::SpringNodes),
                         {SpringGridCols, 3, 1, 2}, parent),
       link_(link) {
-  setObjectName("Form117");
+  setObjectName("springNodes3D");
   for (int c = 1; c < SpringGridCols; ++c) grid_.SetColumnFilter(c, SupportCodeChars);
   grid_.SetDragKind(RowDragBuffer::Kind::Texts);
   BuildControls();
@@ -210,7 +210,7 @@ void SpringNodesWindow3D::Closing() {
 SpringNodeGenerationWindow3D::SpringNodeGenerationWindow3D(Job& job, UserInterface& ui,
                                                            SpringNodesWindow3D& owner)
     : job_(job), ui_(ui), owner_(&owner) {
-  setObjectName("Form119");
+  setObjectName("springNodeGeneration3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(968));
   setToolTip(TextQ(968));

@@ -34,7 +34,7 @@ SupportsWindow3D::SupportsWindow3D(Job& job, ProgramState& state, UserInterface&
                                    InputWindowHost& host, QWidget* parent)
     : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::Supports), parent),
       grid_(7, 3, 1, 2) {
-  setObjectName("Form99");
+  setObjectName("supports3D");
   for (int c = 1; c <= 6; ++c) grid_.SetColumnFilter(c, SupportCodeChars);
   grid_.SetDragKind(RowDragBuffer::Kind::Texts);
   BuildControls();

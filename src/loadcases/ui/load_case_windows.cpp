@@ -101,7 +101,7 @@ CombinationsWindowModel* OpenCombinations() {
 BaseLoadCasesWindow::BaseLoadCasesWindow(Job& job, UserInterface& ui, ShellWindow& items,
                                          QWidget* parent)
     : QWidget(parent), job_(job), ui_(ui) {
-  setObjectName("Form15");
+  setObjectName("baseLoadCases");
   setAttribute(Qt::WA_DeleteOnClose);
   model_ = std::make_unique<BaseCasesWindowModel>(job, ui, items, ProgramLoadWizards(),
                                                   &OpenCombinations);

@@ -63,7 +63,7 @@ class ArbitraryGridView : public InputGridView {
 ArbitraryLoadsWindow2D::ArbitraryLoadsWindow2D(const LoadWindowsContext& c,
                                                BeamLoadChooserLink* chooser, QWidget* parent)
     : QWidget(parent), c_(c) {
-  setObjectName("Form89");
+  setObjectName("arbitraryLoads2D");
   setAttribute(Qt::WA_DeleteOnClose);
   setToolTip(TextQ(2996));
   model_ = std::make_unique<ArbitraryLoadsWindowModel>(c.job, c.state, c.ui,

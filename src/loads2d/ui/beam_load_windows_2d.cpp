@@ -84,7 +84,7 @@ BlockLoadGenerationWindow2D::BlockLoadGenerationWindow2D(const Job& job, UserInt
     : LoadGenerationWindow(owner),
       model_(std::make_unique<BlockGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
-  setObjectName("Form36");
+  setObjectName("blockLoadGeneration2D");
   Build(*model_, 955,
         {Q(model_->XiLabel()), Q(model_->QiLabel()), Q(model_->XjLabel()), Q(model_->QjLabel())});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::BlockLoadGeneration);
@@ -109,7 +109,7 @@ TriangularLoadGenerationWindow2D::TriangularLoadGenerationWindow2D(const Job& jo
       model_(
           std::make_unique<TriangularGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
-  setObjectName("Form34");
+  setObjectName("triangularLoadGeneration2D");
   Build(*model_, 960, {Q(model_->XtopLabel()), Q(model_->QtopLabel())});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TriangularLoadGeneration);
   if (owner_) owner_->Refresh();
@@ -130,7 +130,7 @@ PointLoadGenerationWindow2D::PointLoadGenerationWindow2D(const Job& job, UserInt
     : LoadGenerationWindow(owner),
       model_(std::make_unique<PointGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
-  setObjectName("Form32");
+  setObjectName("pointLoadGeneration2D");
   Build(*model_, 1229, {Q(model_->XpLabel()), Q(model_->FpLabel())});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::PointLoadGeneration);
   if (owner_) owner_->Refresh();
@@ -153,8 +153,15 @@ void PointLoadGenerationWindow2D::AfterGenerate(bool generated) {
 BlockLoadsWindow2D::BlockLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
                                        QWidget* parent)
     : OwnModelLoadWindow(c, chooser, blockLoads2D, blockLoadGeneration2D, parent) {
-  Build(*model_, {"Form27", {63, 25, 28, 54, 63, 78, 78, 75, 72, 76, 59, 85, 79}, 467, 472, 469,
-                  475, 473, 474, {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"}});
+  Build(*model_, {"blockLoads2D",
+                  {63, 25, 28, 54, 63, 78, 78, 75, 72, 76, 59, 85, 79},
+                  467,
+                  472,
+                  469,
+                  475,
+                  473,
+                  474,
+                  {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"}});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::BlockLoads);
   auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
   connect(wind, &QPushButton::clicked, this, [this] {
@@ -179,8 +186,15 @@ void BlockLoadsWindow2D::Refresh() {
 TriangularLoadsWindow2D::TriangularLoadsWindow2D(const LoadWindowsContext& c,
                                                  BeamLoadChooserLink* chooser, QWidget* parent)
     : OwnModelLoadWindow(c, chooser, triangularLoads2D, triangularLoadGeneration2D, parent) {
-  Build(*model_, {"Form28", {62, 27, 28, 56, 67, 75, 80, 73, 60, 84, 79}, 523, 472, 524, 530, 528,
-                  529, {"Button22", "Button1", "Button2", "Button3"}});
+  Build(*model_, {"triangularLoads2D",
+                  {62, 27, 28, 56, 67, 75, 80, 73, 60, 84, 79},
+                  523,
+                  472,
+                  524,
+                  530,
+                  528,
+                  529,
+                  {"Button22", "Button1", "Button2", "Button3"}});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TriangularLoads);
   buttons_->addStretch();
   Refresh();
@@ -195,7 +209,14 @@ TriangularLoadsWindow2D::~TriangularLoadsWindow2D() {
 PointLoadsWindow2D::PointLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
                                        QWidget* parent)
     : OwnModelLoadWindow(c, chooser, pointLoads2D, pointLoadGeneration2D, parent) {
-  Build(*model_, {"Form29", {60, 30, 29, 53, 82, 90, 82, 82, 50}, 2282, 2287, 2286, 2289, 528, 529,
+  Build(*model_, {"pointLoads2D",
+                  {60, 30, 29, 53, 82, 90, 82, 82, 50},
+                  2282,
+                  2287,
+                  2286,
+                  2289,
+                  528,
+                  529,
                   {"Button22", "Button1", "Button2", "Button3"}});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::PointLoads);
   buttons_->addStretch();

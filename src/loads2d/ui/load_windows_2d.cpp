@@ -162,7 +162,7 @@ LoadWindowEnvironment ProgramLoadWindowEnvironment(BeamLoadChooserLink* chooser)
 
 BeamLoadChooserWindow2D::BeamLoadChooserWindow2D(const LoadWindowsContext& c, QWidget* parent)
     : QWidget(parent), c_(c) {
-  setObjectName("Form25");
+  setObjectName("beamLoadChooser2D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(72));
   setToolTip(TextQ(2564));
@@ -360,8 +360,15 @@ DistributedLoadsWindow2D::DistributedLoadsWindow2D(const LoadWindowsContext& c,
   if (c.state.Display.ContinuousBeamWizardOn || c.state.Display.SpringBeamWizardOn)
     PrepareDistributedCaseForWizards(c.job);
   model_ = std::make_unique<DistributedLoadWindowModel>(c.job, c.state, c.ui, Environment(chooser));
-  Build(*model_, {"Form26", {60, 26, 27, 56, 69, 82, 85, 79, 63, 75, 77}, 2952, 472, 2954, 2956,
-                  528, 529, {"Button22", "Button1", "Button2", "Button3"}});
+  Build(*model_, {"distributedLoads2D",
+                  {60, 26, 27, 56, 69, 82, 85, 79, 63, 75, 77},
+                  2952,
+                  472,
+                  2954,
+                  2956,
+                  528,
+                  529,
+                  {"Button22", "Button1", "Button2", "Button3"}});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::DistributedLoads2D);
   auto* snow = Button(this, "BitBtn5", TextQ(4246));
   auto* wind = Button(this, "BitBtn6", TextQ(4274));
@@ -416,7 +423,7 @@ void DistributedLoadsWindow2D::SetGenerationOpen(bool open) {
 DistributedLoadGenerationWindow2D::DistributedLoadGenerationWindow2D(
     const LoadWindowsContext& c, DistributedLoadsWindow2D* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
-  setObjectName("Form35");
+  setObjectName("distributedLoadGeneration2D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1250));
   setToolTip(TextQ(1250));
@@ -454,7 +461,7 @@ DistributedLoadGenerationWindow2D::~DistributedLoadGenerationWindow2D() {
 
 NodalLoadsWindow2D::NodalLoadsWindow2D(const LoadWindowsContext& c, QWidget* parent)
     : QWidget(parent), c_(c) {
-  setObjectName("Form23");
+  setObjectName("nodalLoads2D");
   setAttribute(Qt::WA_DeleteOnClose);
   model_ = std::make_unique<NodalLoadsWindowModel>(c.job, c.state, c.ui, c.host.Items(),
                                                    ProgramLoadPlotWindow(), ProgramSpreadsheetLink(),
@@ -578,7 +585,7 @@ void NodalLoadsWindow2D::closeEvent(QCloseEvent* event) {
 NodalLoadGenerationWindow2D::NodalLoadGenerationWindow2D(const LoadWindowsContext& c,
                                                          NodalLoadsWindow2D* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
-  setObjectName("Form24");
+  setObjectName("nodalLoadGeneration2D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1194));
   setToolTip(TextQ(1195));
@@ -665,7 +672,7 @@ void InstallLoadWindows2D(WindowHost& main, Job& job, ProgramState& state, UserI
     });
   // The beam wizards open the distributed-load window by itself.
   main.RegisterWindowCommand(
-      "TForm26",
+      "distributedLoads2D",
       [context] {
         if (distributedLoads2D) return;
         auto* w = new DistributedLoadsWindow2D(*context, nullptr);

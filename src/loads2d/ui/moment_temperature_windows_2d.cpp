@@ -27,8 +27,16 @@ namespace {
 MomentLoadsWindow2D::MomentLoadsWindow2D(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
                                          QWidget* parent)
     : OwnModelLoadWindow(c, chooser, momentLoads2D, momentLoadGeneration2D, parent) {
-  Build(*model_, {"Form30", {53, 26, 26, 59, 62, 79, 78}, 1599, 472, 1601, 1602, 473, 474,
-                  {"Button22", "Button1"}, 1603});
+  Build(*model_, {"momentLoads2D",
+                  {53, 26, 26, 59, 62, 79, 78},
+                  1599,
+                  472,
+                  1601,
+                  1602,
+                  473,
+                  474,
+                  {"Button22", "Button1"},
+                  1603});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::MomentLoads);
   buttons_->addStretch();
   Refresh();
@@ -43,7 +51,7 @@ MomentLoadGenerationWindow2D::MomentLoadGenerationWindow2D(const Job& job, UserI
     : LoadGenerationWindow(owner),
       model_(std::make_unique<MomentGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
-  setObjectName("Form33");
+  setObjectName("momentLoadGeneration2D");
   Build(*model_, 1219, {Q(model_->XmLabel()), Q(model_->MLabel())});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::MomentLoadGeneration);
   if (owner_) owner_->Refresh();
@@ -67,8 +75,16 @@ void MomentLoadGenerationWindow2D::AfterGenerate(bool generated) {
 TemperatureLoadsWindow2D::TemperatureLoadsWindow2D(const LoadWindowsContext& c,
                                                    BeamLoadChooserLink* chooser, QWidget* parent)
     : OwnModelLoadWindow(c, chooser, temperatureLoads2D, temperatureLoadGeneration2D, parent) {
-  Build(*model_, {"Form37", {58, 31, 32, 66, 85, 89, 95}, 2626, 1871, 2628, 2630, 473, 474,
-                  {"Button22", "Button1", "Button2"}, 2631});
+  Build(*model_, {"temperatureLoads2D",
+                  {58, 31, 32, 66, 85, 89, 95},
+                  2626,
+                  1871,
+                  2628,
+                  2630,
+                  473,
+                  474,
+                  {"Button22", "Button1", "Button2"},
+                  2631});
   BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TemperatureLoads2D);
   buttons_->addStretch();
   // A click in the grid reads it back as leaving the window does.
@@ -87,7 +103,7 @@ TemperatureLoadGenerationWindow2D::TemperatureLoadGenerationWindow2D(
       model_(
           std::make_unique<TemperatureGenerationModel>(job, ui, owner ? &owner->Model() : nullptr)),
       owner_(owner) {
-  setObjectName("Form38");
+  setObjectName("temperatureLoadGeneration2D");
   std::vector<QString> labels;
   for (const auto& l : model_->ValueLabels()) labels.push_back(Q(l));
   Build(*model_, 1246, labels);

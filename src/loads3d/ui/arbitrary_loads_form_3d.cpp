@@ -57,7 +57,7 @@ ArbitraryLoadInputWindow3D::ArbitraryLoadInputWindow3D(Job& job, ProgramState& s
                                                        SpreadsheetLink& sheet,
                                                        LoadDropSources& drops, QWidget* parent)
     : GridWindow3D(job, state, ui, host, ArbitraryOptions(), parent), sheet_(sheet) {
-  setObjectName("Form3DWilBel");
+  setObjectName("arbitraryLoadInput3D");
   InputWindowHost* h = &host;
   model_ = std::make_unique<ArbitraryLoadsWindow3D>(
       job, state,

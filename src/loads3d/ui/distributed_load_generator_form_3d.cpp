@@ -37,7 +37,7 @@ DistributedLoadGenerationWindow3D::DistributedLoadGenerationWindow3D(
                return o ? o->TabSet1()->currentIndex() : 0;
              }),
       owner_(&owner) {
-  setObjectName("Form107");
+  setObjectName("distributedLoadGeneration3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(3719));
   boxes_[0] = FilteredLineEdit(this, "MaskEdit1", model_.first, DigitChars);

@@ -160,7 +160,7 @@ DistributedLoadInputWindow3D::DistributedLoadInputWindow3D(Job& job, ProgramStat
                                                            DistLoadsFormLinks3D links,
                                                            QWidget* parent)
     : GridWindow3D(job, state, ui, host, DistributedLoadOptions(), parent), links_(links) {
-  setObjectName("Form101");
+  setObjectName("distributedLoadInput3D");
   InputWindowHost* h = &host;
   model_ = std::make_unique<DistributedLoadsWindow3D>(
       job, state,

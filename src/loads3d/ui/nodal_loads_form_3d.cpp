@@ -49,7 +49,7 @@ NodalLoadInputWindow3D::NodalLoadInputWindow3D(Job& job, ProgramState& state, Us
                                                QWidget* parent)
     : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::NodalLoads), parent),
       sheet_(sheet) {
-  setObjectName("Form100");
+  setObjectName("nodalLoadInput3D");
   model_ = std::make_unique<NodalLoadsWindow3D>(
       job, state, NodalLoadsLinks3D{ui, host.Items(), View3D(), sheet});
   FollowCaseGridModel3D(*model_, controls_, [this] { Refresh(); });
@@ -192,7 +192,7 @@ void NodalLoadInputWindow3D::Closing() {
 NodalLoadGenerationWindow3D::NodalLoadGenerationWindow3D(const Job& job, UserInterface& ui,
                                                          NodalLoadInputWindow3D& owner)
     : QDialog(&owner), model_(job, ui, owner.Model()), owner_(&owner) {
-  setObjectName("Form106");
+  setObjectName("nodalLoadGeneration3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Generatie knoopkrachten"));
   auto* range = new QLineEdit(Q(model_.range), this);

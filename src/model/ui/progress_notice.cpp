@@ -15,7 +15,7 @@ namespace quorv {
 
 namespace {
 
-const QString PlaceKey = QStringLiteral("TForm46/geometry");
+const QString PlaceKey = QStringLiteral("progressNotice/geometry");
 
 }  // namespace
 

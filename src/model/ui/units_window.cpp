@@ -28,7 +28,7 @@ namespace {
 
 QString TextWithUnit(int n, const char* suffix) { return T(n) + QString::fromUtf8(suffix); }
 
-const QString UnitsPlaceKey = QStringLiteral("TQV2_Eenheden/pos");
+const QString UnitsPlaceKey = QStringLiteral("units/pos");
 
 QString PlaceFile(const UnitsWindowServices& s) {
   if (!s.placeFile.isEmpty()) return s.placeFile;

@@ -141,7 +141,7 @@ bool ListLoadEditorWindow::Store() {
 
 DistributedLoadEditorWindow2D::DistributedLoadEditorWindow2D(LoadResultWindow2D& owner)
     : ListLoadEditorWindow(owner, 1, 2199, 2200, 2002) {
-  setObjectName("Form62");
+  setObjectName("distributedLoadEditor2D");
   auto* info = new QGroupBox(T(1280), body_);
   info->setObjectName("Panel1");
   auto* g = new QGridLayout(info);
@@ -195,7 +195,7 @@ void DistributedLoadEditorWindow2D::RemoveLoadFromBeams() {
 
 BlockLoadEditorWindow2D::BlockLoadEditorWindow2D(LoadResultWindow2D& owner)
     : ListLoadEditorWindow(owner, 2, 1890, 1891, 2010) {
-  setObjectName("Form63");
+  setObjectName("blockLoadEditor2D");
   body_->setTitle(T(1892));
   Show();
 }
@@ -206,7 +206,7 @@ BlockLoadEditorWindow2D::~BlockLoadEditorWindow2D() {
 
 TriangularLoadEditorWindow2D::TriangularLoadEditorWindow2D(LoadResultWindow2D& owner)
     : ListLoadEditorWindow(owner, 3, 1972, 1973, 2020) {
-  setObjectName("Form64");
+  setObjectName("triangularLoadEditor2D");
   Show();
 }
 
@@ -216,7 +216,7 @@ TriangularLoadEditorWindow2D::~TriangularLoadEditorWindow2D() {
 
 PointLoadEditorWindow2D::PointLoadEditorWindow2D(LoadResultWindow2D& owner)
     : ListLoadEditorWindow(owner, 4, 2086, 2087, 2040) {
-  setObjectName("Form65");
+  setObjectName("pointLoadEditor2D");
   Show();
 }
 
@@ -228,7 +228,7 @@ PointLoadEditorWindow2D::~PointLoadEditorWindow2D() {
 
 NodalLoadEditorWindow2D::NodalLoadEditorWindow2D(LoadResultWindow2D& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), owner_(&owner) {
-  setObjectName("Form61");
+  setObjectName("nodalLoadEditor2D");
   setAttribute(Qt::WA_DeleteOnClose);
   LoadResultWindowModel& w = owner.Model();
   model_ = std::make_unique<NodalLoadEditor>(w.job(), w.Input(), w.Ui(),

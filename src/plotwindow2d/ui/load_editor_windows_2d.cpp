@@ -143,7 +143,7 @@ int LoadEditorWindow::OwnerCase() {
 
 MomentLoadEditorWindow2D::MomentLoadEditorWindow2D(LoadResultWindow2D& owner)
     : LoadEditorWindow(owner, 2083, 2084, 2050) {
-  setObjectName("Form66");
+  setObjectName("momentLoadEditor2D");
   model_ = std::make_unique<MomentLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                               Input().PickedBeam, OwnerCase());
   auto* layout = new QVBoxLayout(body_);
@@ -205,7 +205,7 @@ bool MomentLoadEditorWindow2D::Store() {
 
 TemperatureLoadEditorWindow2D::TemperatureLoadEditorWindow2D(LoadResultWindow2D& owner)
     : LoadEditorWindow(owner, 2194, 2195, 2062) {
-  setObjectName("Form67");
+  setObjectName("temperatureLoadEditor2D");
   model_ = std::make_unique<TemperatureLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                                    Input().PickedBeam, OwnerCase());
   auto* layout = new QVBoxLayout(body_);
@@ -277,7 +277,7 @@ bool TemperatureLoadEditorWindow2D::Store() {
 
 ArbitraryLoadEditorWindow2D::ArbitraryLoadEditorWindow2D(LoadResultWindow2D& owner)
     : LoadEditorWindow(owner, 1361, 1361, 2030) {
-  setObjectName("Form90");
+  setObjectName("arbitraryLoadEditor2D");
   model_ = std::make_unique<ArbitraryLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                                  Input().PickedBeam, OwnerCase());
   auto* layout = new QVBoxLayout(body_);

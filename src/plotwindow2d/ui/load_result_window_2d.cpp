@@ -87,7 +87,9 @@ class ProgramLoadSources : public PlotLoadSources {
 // The open grid window of load kind 1..6 shows `text` in its count box at
 // once (its model holds the same text for its next activation).
 void ShowCountInGridWindow(int kind, const std::string& text) {
-  static constexpr const char* names[] = {"Form26", "Form27", "Form28", "Form29", "Form30", "Form37"};
+  static constexpr const char* names[] = {"distributedLoads2D", "blockLoads2D",
+                                          "triangularLoads2D",  "pointLoads2D",
+                                          "momentLoads2D",      "temperatureLoads2D"};
   if (kind < 1 || kind > 6) return;
   const QLatin1String name(names[kind - 1]);
   for (QWidget* w : QApplication::allWidgets()) {
@@ -267,7 +269,7 @@ const QCursor& LoadInputCursor(int number) {
 
 LoadResultWindow2D::LoadResultWindow2D(LoadResultWindowServices services, QWidget* parent)
     : QWidget(parent), services_(Completed(std::move(services))) {
-  setObjectName("Form44");
+  setObjectName("loadResult2D");
   setAttribute(Qt::WA_DeleteOnClose);
   if (services_.host == nullptr) {
     ownHost_ = std::make_unique<LoadResultWindowHost>();
@@ -1144,7 +1146,7 @@ void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, 
       AppWindowCommandFlags().BeamPickForOutput = false;
       state.PlotKind = kind;
       state.Work.ShowBaseCases = true;
-      if (kind == PlotBeamLoads && m->WindowOpen("TForm12")) {
+      if (kind == PlotBeamLoads && m->WindowOpen("beamProperties2D")) {
         ui.Show(MessageKind::Warning, 279, Text(279));
         return;
       }
@@ -1169,7 +1171,7 @@ void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, 
   // where they replace it.
   RegisterShapePlots2D();
   main.RegisterWindowCommand(
-      "TForm44",
+      "loadResult2D",
       [] {
         try {
           OpenProgramLoadResultWindow2D(false);

@@ -62,7 +62,7 @@ PlotOptionsWindow2D::PlotOptionsWindow2D(QWidget& owner, PlotOptionsServices2D s
                                          bool fromOutput)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint),
       services_(std::move(services)) {
-  setObjectName("Form48");
+  setObjectName("plotOptions2D");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(1283));
   setToolTip(T(1283));

@@ -85,7 +85,7 @@ ResultOptionsWindow2D::ResultOptionsWindow2D(ResultOptionsServices services, QWi
     : QWidget(parent), services_(std::move(services)) {
   Complete(services_);
   setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName("Form49");
+  setObjectName("resultOptions2D");
   auto* layout = new QVBoxLayout(this);
   auto* box = new QGroupBox(T(1873), this);
   box->setObjectName("GroupBox2");

@@ -51,7 +51,7 @@ QString TQV2_property_edit::placeFile;
 namespace {
 std::string S(const QString& s) { return s.toStdString(); }
 
-const QString PlaceKey = QStringLiteral("TQV2_property_edit/geometry");
+const QString PlaceKey = QStringLiteral("propertyCalculator/geometry");
 constexpr int FlatIndexRole = Qt::UserRole + 1;
 
 QString PlaceFile() {

@@ -42,7 +42,7 @@ constexpr int ForceChoiceHelpTopic = 3560;
 ForceChoiceWindow3D::ForceChoiceWindow3D(ForceChoiceServices3D services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName("Form108");
+  setObjectName("forceChoice3D");
   setWindowTitle(T(3340));
   resize(293, FixedHeight);
 
@@ -247,7 +247,7 @@ void InstallForceChoiceWindow3D(WindowHost& main, Job& job, ProgramState& state,
   services.openWindow3D = [] { return View3D().OpenOnPlotKind(); };
   services.openEnvelopeCases = std::move(openEnvelopeCases);
   main.RegisterWindowCommand(
-      "TForm108", [services] { OpenForceChoiceWindow3D(services); },
+      "forceChoice3D", [services] { OpenForceChoiceWindow3D(services); },
       [] { return !forceChoice3D.isNull(); },
       [] {
         if (forceChoice3D) CloseChildNow(forceChoice3D.data());

@@ -78,7 +78,7 @@ PlotOptionsWindow3D::PlotOptionsWindow3D(PlotOptionsServices3D services, QWidget
       settings_(services_.settings != nullptr ? *services_.settings : AppSettings()),
       store_(services_.store != nullptr ? *services_.store : AppSettingsStore()),
       view_(services_.view != nullptr ? *services_.view : AppView3DState()) {
-  setObjectName("Form114");
+  setObjectName("plotOptions3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
   view_.PlotOptionsWindowOpen3D = true;
@@ -465,7 +465,7 @@ void InstallPlotOptionsWindow3D(WindowHost& main, Job& job, ProgramState& state)
   services.state = &state;
   WindowHost* m = &main;
   main.RegisterWindowCommand(
-      "TForm114",
+      "plotOptions3D",
       [services, m, &state] {
         QWidget* owner = state.OptionsFrom3DWindow ? View3D().Window() : nullptr;
         OpenPlotOptionsWindow3D(services, owner != nullptr ? owner : m->MainWidget());

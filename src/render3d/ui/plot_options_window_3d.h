@@ -114,7 +114,7 @@ extern QPointer<PlotOptionsWindow3D> plotOptions3D;
 // its own without one).
 PlotOptionsWindow3D* OpenPlotOptionsWindow3D(const PlotOptionsServices3D& services, QWidget* owner);
 
-// The window command "TForm114": owned by the 3D window when that opened it.
+// The window command "plotOptions3D": owned by the 3D window when that opened it.
 void InstallPlotOptionsWindow3D(WindowHost& main, Job& job, ProgramState& state);
 
 }  // namespace quorv

@@ -105,7 +105,7 @@ NumericalOutputWindow::NumericalOutputWindow(Job& job, ProgramState& state, User
                                              NumericalOutputServices services, QWidget* parent)
     : QWidget(parent), job_(job), state_(state), ui_(ui), services_(std::move(services)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName(QStringLiteral("Form54"));
+  setObjectName(QStringLiteral("numericalOutput"));
   BuildWidgets();
   FormCreate();
 }
@@ -568,7 +568,7 @@ void InstallNumericalOutputWindow(WindowHost& host, Job& job, ProgramState& stat
                                   UserInterface& ui) {
   WindowHost* main = &host;
   host.RegisterWindowCommand(
-      "TForm54",
+      "numericalOutput",
       [main, &job, &state, &ui] {
         if (numericalOutput) {
           if (auto* frame = qobject_cast<QMdiSubWindow*>(numericalOutput->parentWidget()))

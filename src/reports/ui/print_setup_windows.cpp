@@ -119,7 +119,7 @@ PrintHeaderDialog::PrintHeaderDialog(PrintSetupServices services, QWidget* owner
       settings_(*services_.settings),
       store_(*services_.store),
       richPrinter_(MakeRichPrinter()) {
-  setObjectName(QStringLiteral("Form77"));
+  setObjectName(QStringLiteral("printHeaderDialog"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(false);
@@ -237,7 +237,7 @@ FirmLogoWindow::FirmLogoWindow(PrintSetupServices services, QWidget* parent)
       services_(CompletedPrintServices(std::move(services))),
       settings_(*services_.settings),
       store_(*services_.store) {
-  setObjectName(QStringLiteral("Form85"));
+  setObjectName(QStringLiteral("firmLogo"));
   setAttribute(Qt::WA_DeleteOnClose);
   FormCreate();
 }
@@ -402,7 +402,7 @@ PrintSetupWindow::PrintSetupWindow(PrintSetupServices services, QWidget* parent)
       settings_(*services_.settings),
       store_(*services_.store),
       richPrinter_(MakeRichPrinter()) {
-  setObjectName(QStringLiteral("Form81"));
+  setObjectName(QStringLiteral("printSetup"));
   setAttribute(Qt::WA_DeleteOnClose);
   FormCreate();
 }
@@ -582,10 +582,10 @@ void InstallPrintSetupWindows(WindowHost& host, UserInterface& ui,
     return s;
   };
   host.RegisterWindowCommand(
-      "TForm81", [services] { OpenPrintSetupWindow(services(), false); },
+      "printSetup", [services] { OpenPrintSetupWindow(services(), false); },
       [] { return !printSetup().isNull(); }, [] { ClosePrintWindow(printSetup()); });
   host.RegisterWindowCommand(
-      "TForm85", [services] { OpenFirmLogoWindow(services(), false); },
+      "firmLogo", [services] { OpenFirmLogoWindow(services(), false); },
       [] { return !firmLogo().isNull(); }, [] { ClosePrintWindow(firmLogo()); });
 }
 

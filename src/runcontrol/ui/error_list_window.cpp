@@ -22,7 +22,7 @@ namespace quorv {
 
 namespace {
 
-const QString PlaceKey = QStringLiteral("TForm116/geometry");
+const QString PlaceKey = QStringLiteral("errorListWindow/geometry");
 
 // Smallest outer size: the list keeps a usable area and the button and the
 // picture stay right of and below it.

@@ -27,7 +27,7 @@ QPointer<TStartBerekening> StartBerekening;
 
 namespace {
 
-const QString StartPlaceKey = QStringLiteral("TStartBerekening/geometry");
+const QString StartPlaceKey = QStringLiteral("startCalculation/geometry");
 
 // Accepts a text only when every character belongs to the field's set: the
 // numeric-entry filter of the input grids, applied to a single field.

@@ -34,7 +34,7 @@ void Colour(QRadioButton* button, bool chosen) {
 
 SectionPickerWindow::SectionPickerWindow(Job& job, SectionPickerSource& generation, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), job_(job), generation_(generation) {
-  setObjectName(QStringLiteral("Form17"));
+  setObjectName(QStringLiteral("sectionPicker"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(2236));
   setToolTip(TextQ(2236));

@@ -461,7 +461,7 @@ void TQv2AboutBox::closeEvent(QCloseEvent* event) {
 // ---- Capabilities ---------------------------------------------------------------------
 
 CapabilitiesWindow::CapabilitiesWindow(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form68"));
+  setObjectName(QStringLiteral("capabilitiesWindow"));
   capabilitiesWindow = this;
   MemoWindow(this, 1231, CapabilityLines(), Memo1, BitBtn1);
   QFont courier(QStringLiteral("Courier New"), 10);

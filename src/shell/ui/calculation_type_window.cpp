@@ -28,7 +28,7 @@ QPointer<CalculationTypeChoiceWindow> calculationTypeChoice;
 CalculationTypeChoiceWindow::CalculationTypeChoiceWindow(MainWindow& main, Job& job,
                                                          ProgramState& state, UserInterface& ui)
     : main_(main), job_(job), state_(state), ui_(ui) {
-  setObjectName(QStringLiteral("Form86"));
+  setObjectName(QStringLiteral("calculationTypeChoice"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(156));
   auto* layout = new QVBoxLayout(this);
@@ -293,13 +293,13 @@ void CalculationTypeChoiceWindow::Ok() {
         job.GeomNonLinear = true;
         if (!nonLinearShown_) {
           // The settings first; the window stays for the second OK.
-          main.Commands().CloseWindow("TForm87");
-          main.Commands().OpenWindow("TForm87");
+          main.Commands().CloseWindow("nonLinearSettings");
+          main.Commands().OpenWindow("nonLinearSettings");
           nonLinearShown_ = true;
           closingWithoutOkOrCancel_ = true;
         } else {
           ui.Show(MessageKind::Information, 2640, Text(2640));
-          main.Commands().CloseWindow("TForm87");
+          main.Commands().CloseWindow("nonLinearSettings");
           CloseWindow();
         }
         break;
@@ -369,7 +369,7 @@ void InstallCalculationTypeWindow(MainWindow& main, Job& job, ProgramState& stat
                                   UserInterface& ui) {
   MainWindow* m = &main;
   main.RegisterWindowCommand(
-      "TForm86",
+      "calculationTypeChoice",
       [m, &job, &state, &ui] {
         auto* window = new CalculationTypeChoiceWindow(*m, job, state, ui);
         calculationTypeChoice = window;

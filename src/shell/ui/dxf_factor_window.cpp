@@ -23,7 +23,7 @@ QPointer<TConversieDXF_Quorvel> ConversieDXF_Quorvel;
 
 namespace {
 
-constexpr const char* kPlaceKey = "TConversieDXF_Quorvel/Geometry";
+constexpr const char* kPlaceKey = "dxfFactor/Geometry";
 
 QString TextQt(int n) {
   return QString::fromStdString(Text(n));

@@ -267,14 +267,14 @@ InformationWindows& InstallInformationWindows(MainWindow& main, ProgramState& st
   commands.RegisterWindow("TQv2AboutBox", {[w] { if (w) w->OpenAbout(); },
                                            [] { return !Qv2AboutBox.isNull(); },
                                            [] { if (Qv2AboutBox) CloseWindowFrame(Qv2AboutBox); }});
-  commands.RegisterWindow("TForm68", {[w] {
-                                        if (w) w->OpenCapabilities();
-                                      },
-                                      [] { return !capabilitiesWindow.isNull(); },
-                                      [] {
-                                        if (capabilitiesWindow)
-                                          CloseWindowFrame(capabilitiesWindow);
-                                      }});
+  commands.RegisterWindow("capabilitiesWindow", {[w] {
+                                                   if (w) w->OpenCapabilities();
+                                                 },
+                                                 [] { return !capabilitiesWindow.isNull(); },
+                                                 [] {
+                                                   if (capabilitiesWindow)
+                                                     CloseWindowFrame(capabilitiesWindow);
+                                                 }});
   commands.RegisterWindow("TQV2Wijzigingen", {[w] { if (w) w->OpenModifications(); },
                                               [] { return !QV2Wijzigingen.isNull(); },
                                               [] { if (QV2Wijzigingen) CloseWindowFrame(QV2Wijzigingen); }});

@@ -44,6 +44,7 @@
 #include "model/ui/qt_translations.h"
 #include "model/ui/window_placement.h"
 #include "model/user_interface.h"
+#include "model/window_place_keys.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
 #include "runcontrol/error_message_sink.h"
@@ -935,6 +936,7 @@ void MainWindow::FormCreate() {
       RunRightsTest(store_, ConfigurationFolder(store_), options_.isUserAdmin);
   flags_.UseIniFiles = rights.UseIniFiles;
   flags_.IniTestFailed = rights.IniTestFailed;
+  MoveWindowPlaceKeys(ConfigurationFolder(store_) + QStringLiteral("/SettingsQuorvel.ini"));
 
   {
     WaitCursor wait(ui_);

@@ -141,7 +141,7 @@ class MainWindow : public QMainWindow, public ShellWindow, public WindowHost {
   ShellRunServices& RunServices() { return *runServices_; }
   // The table of window commands every item, tool button and panel runs.
   WindowCommands& Commands() { return *commands_; }
-  // A window of the table's window column by its class name ("TForm19"): the
+  // A window of the table's window column by its name ("beamConnections2D"): the
   // rows that open it create it through these from now on.
   void RegisterWindowCommand(std::string className, std::function<void()> create,
                              std::function<bool()> isOpen = {},

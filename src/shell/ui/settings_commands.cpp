@@ -187,8 +187,8 @@ void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsComman
   main.RegisterItemCommand("Veranderingen1", JobKinds::Both,
                            [owner] { owner->Commands().OpenWindow("TQV2Wijzigingen"); });
   main.RegisterItemCommand("Mogelijkheden1", JobKinds::Both, [owner] {
-    owner->Commands().CloseWindow("TForm68");
-    owner->Commands().OpenWindow("TForm68");
+    owner->Commands().CloseWindow("capabilitiesWindow");
+    owner->Commands().OpenWindow("capabilitiesWindow");
   });
   main.RegisterItemCommand("Checkfornewerversion1", JobKinds::Both, [owner, screen] {
     if (owner->Hooks().manualVersionCheck)

@@ -129,7 +129,7 @@ QPixmap Flag(int item) {
 
 InterfaceProgramsWindow::InterfaceProgramsWindow(MainWindow& main, QWidget* parent)
     : QWidget(parent), main_(main) {
-  setObjectName(QStringLiteral("Form96"));
+  setObjectName(QStringLiteral("interfacePrograms"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Interface"));
   const Settings& settings = AppSettings();

@@ -69,7 +69,7 @@ NewVersionWindow::NewVersionWindow(const VersionCheckState& state,
                                    const std::vector<std::string>& changeLines, Services services,
                                    QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), services_(std::move(services)) {
-  setObjectName(QStringLiteral("Form94"));
+  setObjectName(QStringLiteral("newVersion"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(3851));
   auto* layout = new QVBoxLayout(this);

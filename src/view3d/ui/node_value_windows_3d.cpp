@@ -62,7 +62,7 @@ void AddButtons(QDialog* d, int y, const std::function<void()>& ok, const std::f
 
 NodeWindow3D::NodeWindow3D(SmallWindowLinks3D links, std::int32_t node, QWidget* owner)
     : QDialog(owner, SmallWindowFlags), links_(std::move(links)), node_(node) {
-  setObjectName("Form110");
+  setObjectName("clickedNode3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setFixedSize(360, 200);
@@ -98,7 +98,7 @@ NodeWindow3D::NodeWindow3D(SmallWindowLinks3D links, std::int32_t node, QWidget*
     for (int k = 0; k < 3; ++k) edits_[k]->setText(Q(FormatFixed(c[static_cast<std::size_t>(k)], 8, 3)));
     labels_[4]->setText(QString::number(node_));
   }
-  RestorePlace(this, links_.placeFile, "Form110/Geometry");
+  RestorePlace(this, links_.placeFile, "clickedNode3D/Geometry");
 }
 
 NodeWindow3D::~NodeWindow3D() = default;
@@ -145,7 +145,7 @@ void NodeWindow3D::CancelAndClose() {
 }
 
 void NodeWindow3D::closeEvent(QCloseEvent* event) {
-  KeepPlace(this, links_.placeFile, "Form110/Geometry");
+  KeepPlace(this, links_.placeFile, "clickedNode3D/Geometry");
   event->accept();
 }
 
@@ -154,7 +154,7 @@ void NodeWindow3D::closeEvent(QCloseEvent* event) {
 ValueWindow3D::ValueWindow3D(SmallWindowLinks3D links, const ValueTarget3D& target,
                              const ValueWindowTexts3D& texts, QWidget* owner)
     : QDialog(owner, SmallWindowFlags), links_(std::move(links)), target_(target) {
-  setObjectName("Form111");
+  setObjectName("clickedValue3D");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setFixedSize(460, 170);
@@ -178,7 +178,7 @@ ValueWindow3D::ValueWindow3D(SmallWindowLinks3D links, const ValueTarget3D& targ
   label(5, "Label5", texts.Label5, QRect(150, 3, 64, 24), panel);
   AddButtons(
       this, 130, [this] { AcceptValue(); }, [this] { CancelAndClose(); });
-  RestorePlace(this, links_.placeFile, "Form111/Geometry");
+  RestorePlace(this, links_.placeFile, "clickedValue3D/Geometry");
 }
 
 ValueWindow3D::~ValueWindow3D() = default;
@@ -206,7 +206,7 @@ void ValueWindow3D::CancelAndClose() {
 }
 
 void ValueWindow3D::closeEvent(QCloseEvent* event) {
-  KeepPlace(this, links_.placeFile, "Form111/Geometry");
+  KeepPlace(this, links_.placeFile, "clickedValue3D/Geometry");
   event->accept();
 }
 

@@ -165,7 +165,7 @@ QPixmap CameraPicture3D() {
 }
 
 // The window's place among the child windows, kept between openings.
-const QString WindowPlaceKey3D = QStringLiteral("TPlotGeometrie3D/geometry");
+const QString WindowPlaceKey3D = QStringLiteral("window3D/geometry");
 
 // Beside the settings the window reads, so that a store of its own (a
 // test's) keeps the place too.
@@ -1400,16 +1400,17 @@ std::unique_ptr<Window3DServices> programServices;
 // window names it (all directions included, which has no page). They are
 // found by their names, so that no window has to register.
 void PassCaseToLoadWindows3D(QMdiArea* area, int tab, int direction) {
-  static const QStringList caseWindows{"Form100", "Form101", "Qv2_3DTempBel", "DrieDPuntLastInvoer",
-                                       "Form3DWilBel", "Form51"};
-  static const QStringList directionWindows{"DrieDPuntLastInvoer", "Form3DWilBel"};
+  static const QStringList caseWindows{"nodalLoadInput3D",     "distributedLoadInput3D",
+                                       "Qv2_3DTempBel",        "DrieDPuntLastInvoer",
+                                       "arbitraryLoadInput3D", "perBeamPlot"};
+  static const QStringList directionWindows{"DrieDPuntLastInvoer", "arbitraryLoadInput3D"};
   QList<QWidget*> windows;
   if (area != nullptr)
     for (QMdiSubWindow* sub : area->subWindowList())
       if (sub->widget() != nullptr) windows << sub->widget();
   for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
   for (QWidget* w : windows) {
-    if (w->objectName() == "Form108") {
+    if (w->objectName() == "forceChoice3D") {
       QMetaObject::invokeMethod(w, "SetCaseTab", Q_ARG(int, tab));
       continue;
     }
@@ -1538,7 +1539,7 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   services.combinationBeamMode = [m] { return m->CommandFlags().CombinationBeamMode; };
-  services.openPlotOptions = [m](QWidget*) { m->OpenWindow("TForm114"); };
+  services.openPlotOptions = [m](QWidget*) { m->OpenWindow("plotOptions3D"); };
   // The clicked-beam properties window of the 3D beam-properties room.
   services.openClickedBeamProperties = [](QWidget* owner, int beamIndex) {
     if (const auto& open = BeamPropsWindowHooks3D().openClickedBeam) open(owner, beamIndex);

@@ -419,32 +419,42 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   WindowHost* m = &main;
   links->checkMenuItem = [m](std::string_view name) { m->Items().SetItemChecked(name, true); };
   links->clearCombinationBeamMode = [m] { m->CommandFlags().CombinationBeamMode = false; };
-  links->beamPositionWindowOpen = [m] { return ClickChildWindow3D(*m, "Form2") != nullptr; };
-  links->beamPositionsChanged = [m] {
-    ClickRefreshWindow3D(*m, "Form2", {"RefreshCount", "RefreshGrid"});
+  links->beamPositionWindowOpen = [m] {
+    return ClickChildWindow3D(*m, "beamPositionsWindow") != nullptr;
   };
-  links->beamPropertyWindowOpen = [m] { return ClickChildWindow3D(*m, "Form97") != nullptr; };
+  links->beamPositionsChanged = [m] {
+    ClickRefreshWindow3D(*m, "beamPositionsWindow", {"RefreshCount", "RefreshGrid"});
+  };
+  links->beamPropertyWindowOpen = [m] {
+    return ClickChildWindow3D(*m, "beamProperties3D") != nullptr;
+  };
   links->beamPropertiesGrown = [m] {
-    ClickRefreshWindow3D(*m, "Form97", {"RefreshMaterialGrid", "RefreshGeometryGrid"});
+    ClickRefreshWindow3D(*m, "beamProperties3D", {"RefreshMaterialGrid", "RefreshGeometryGrid"});
   };
   links->nodesChanged = [m] {
-    ClickRefreshWindow3D(*m, "Form95", {"RefreshCount", "RefreshGrid"});
+    ClickRefreshWindow3D(*m, "nodeCoordinates3D", {"RefreshCount", "RefreshGrid"});
   };
-  links->nodeCountChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"RefreshCount"}); };
-  links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"RefreshGrid"}); };
-  links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"RefreshGrid"}); };
-  links->nodalLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"RefreshGrid"}); };
-  links->distLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form101", {"RefreshGrid"}); };
+  links->nodeCountChanged = [m] {
+    ClickRefreshWindow3D(*m, "nodeCoordinates3D", {"RefreshCount"});
+  };
+  links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "supports3D", {"RefreshGrid"}); };
+  links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "hingeCodes3D", {"RefreshGrid"}); };
+  links->nodalLoadsChanged = [m] { ClickRefreshWindow3D(*m, "nodalLoadInput3D", {"RefreshGrid"}); };
+  links->distLoadsChanged = [m] {
+    ClickRefreshWindow3D(*m, "distributedLoadInput3D", {"RefreshGrid"});
+  };
   links->pointLoadsChanged = [m](int) {
     ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"ApplyLoadCount", "RefreshXGrid"});
   };
-  links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"RefreshGrid"}); };
+  links->arbitraryLoadsChanged = [m] {
+    ClickRefreshWindow3D(*m, "arbitraryLoadInput3D", {"RefreshGrid"});
+  };
   links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"RefreshGrid"}); };
-  links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"RebuildGrid"}); };
+  links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "nodalLoadInput3D", {"RebuildGrid"}); };
   links->loadWindowChanged = [m](BeamLoadDialogKind3D kind) {
     switch (kind) {
       case BeamLoadDialogKind3D::Distributed:
-        ClickRefreshWindow3D(*m, "Form101", {"RefreshGrid"});
+        ClickRefreshWindow3D(*m, "distributedLoadInput3D", {"RefreshGrid"});
         break;
       case BeamLoadDialogKind3D::Point:
         ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"RefreshXGrid"});
@@ -453,11 +463,13 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
         ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"RefreshGrid"});
         break;
       case BeamLoadDialogKind3D::Arbitrary:
-        ClickRefreshWindow3D(*m, "Form3DWilBel", {"RefreshGrid"});
+        ClickRefreshWindow3D(*m, "arbitraryLoadInput3D", {"RefreshGrid"});
         break;
     }
   };
-  links->nodalLoadWindowChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"RefreshGrid"}); };
+  links->nodalLoadWindowChanged = [m] {
+    ClickRefreshWindow3D(*m, "nodalLoadInput3D", {"RefreshGrid"});
+  };
   return links;
 }
 

@@ -50,7 +50,7 @@ void SwitchPerBeamWindow(bool baseCases) {
   if (switchingPerBeamWindow) return;
   switchingPerBeamWindow = true;
   for (QWidget* w : QApplication::allWidgets())
-    if (w->objectName() == QLatin1String("Form51"))
+    if (w->objectName() == QLatin1String("perBeamPlot"))
       if (auto* r = w->findChild<QRadioButton*>(baseCases ? "RadioButton1" : "RadioButton2"))
         if (!r->isChecked()) r->click();
   switchingPerBeamWindow = false;

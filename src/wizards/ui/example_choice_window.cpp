@@ -27,7 +27,7 @@ QPointer<ExampleChoiceWindow> exampleChoice;
 
 namespace {
 
-constexpr const char* PlaceKey = "Qv2KzVbld/Rect";
+constexpr const char* PlaceKey = "exampleChoice/Rect";
 
 QMdiSubWindow* FrameOf(QWidget* window) {
   return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
@@ -48,7 +48,7 @@ ExampleChoiceWindow::ExampleChoiceWindow(std::function<void(bool threeD)> load, 
     : QWidget(parent),
       load_(std::move(load)),
       placeFile_(placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : std::move(placeFile)) {
-  setObjectName(QStringLiteral("Form109"));
+  setObjectName(QStringLiteral("exampleChoice"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(1425));
   auto* layout = new QVBoxLayout(this);

@@ -30,7 +30,7 @@ QPointer<TRekenVoorbeelden3D> RekenVoorbeelden3D;
 
 namespace {
 
-constexpr const char* ChooserPlaceKey3D = "Qv2_3D_Rekenvoorbeelden/Rect";
+constexpr const char* ChooserPlaceKey3D = "examples3D/Rect";
 constexpr int PictureWidth = 360;
 constexpr int PictureHeight = 240;
 

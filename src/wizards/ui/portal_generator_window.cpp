@@ -50,7 +50,7 @@ void AfterGeometryWindowClosed(InputWindowHost& host, QObject* context, std::fun
 
 PortalGeneratorWindow::PortalGeneratorWindow(PortalGeneratorContext c, QWidget* parent)
     : QWidget(parent), c_(c) {
-  setObjectName("Form113");
+  setObjectName("portalGenerator");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(PortalText(3137));
   portalGenerator = this;

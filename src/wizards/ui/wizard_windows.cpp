@@ -279,7 +279,7 @@ void BeamWizardWindow::Generate() {
   state_.JobSaved = false;
   for (QPushButton* b : inputButtons_) b->setEnabled(valid);
   if (valid && !host_.GeometryWindowOpen() && AppSettings().NumericPlusGraphic)
-    OpenOwned("Form43", [this] { host_.OpenGeometryWindow(); });
+    OpenOwned("geometry2D", [this] { host_.OpenGeometryWindow(); });
   else if (host_.GeometryWindowOpen())
     host_.RepaintGeometryWindow();
 }
@@ -311,7 +311,7 @@ void BeamWizardWindow::OpenCombinations() {
 
 void BeamWizardWindow::OpenBeamProperties() {
   if (job_.BeamCount <= 0) return;
-  if (links_.closeWindow) links_.closeWindow("TForm44");
+  if (links_.closeWindow) links_.closeWindow("loadResult2D");
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
   host_.RunMenuCommand("Staafeigenschappen1");
   TickItems(host_, {"Staafeigenschappen1"});
@@ -321,23 +321,24 @@ int BeamWizardWindow::ChosenCase() const { return WizardCount(cases_->currentTex
 
 void BeamWizardWindow::OpenBeamLoads() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
-  if (kind_ == BeamWizardKind::SpringSupported && links_.closeWindow) links_.closeWindow("TForm44");
-  if (links_.openWindow && !(links_.windowOpen && links_.windowOpen("TForm26")))
-    OpenOwned("Form26", [this] { links_.openWindow("TForm26"); });
+  if (kind_ == BeamWizardKind::SpringSupported && links_.closeWindow)
+    links_.closeWindow("loadResult2D");
+  if (links_.openWindow && !(links_.windowOpen && links_.windowOpen("distributedLoads2D")))
+    OpenOwned("distributedLoads2D", [this] { links_.openWindow("distributedLoads2D"); });
   TickItems(host_, {"Staafbelastingen1"});
 }
 
 void BeamWizardWindow::OpenNodalLoads() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
-  if (!(links_.windowOpen && links_.windowOpen("TForm23")))
-    OpenOwned("Form23", [this] { host_.RunMenuCommand("Knoopbelastingen1"); });
-  if (links_.closeWindow) links_.closeWindow("TForm44");
+  if (!(links_.windowOpen && links_.windowOpen("nodalLoads2D")))
+    OpenOwned("nodalLoads2D", [this] { host_.RunMenuCommand("Knoopbelastingen1"); });
+  if (links_.closeWindow) links_.closeWindow("loadResult2D");
   TickItems(host_, {"Knoopbelastingen1"});
 }
 
 void BeamWizardWindow::OpenSpringNodes() {
-  if (!(links_.windowOpen && links_.windowOpen("TForm70")))
-    OpenOwned("Form70", [this] { host_.RunMenuCommand("Verendondersteundeknopen1"); });
+  if (!(links_.windowOpen && links_.windowOpen("springNodes2D")))
+    OpenOwned("springNodes2D", [this] { host_.RunMenuCommand("Verendondersteundeknopen1"); });
   TickItems(host_, {"Verendondersteundeknopen1"});
 }
 
@@ -372,7 +373,7 @@ void BeamWizardWindow::ShowCombinationCount(int count) { ShowCountLabel(label3_,
 void BeamWizardWindow::FormClose() {
   if (WizardDoorgaandeLiggers == this) WizardDoorgaandeLiggers = nullptr;
   if (WizardVerendOndersteund2D == this) WizardVerendOndersteund2D = nullptr;
-  if (links_.closeWindow) links_.closeWindow("TForm44");
+  if (links_.closeWindow) links_.closeWindow("loadResult2D");
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
   // The windows the wizard opened go with it; windows the user opened from
   // the main menu stay open.
@@ -510,8 +511,8 @@ void GrillageWizardWindow::OpenBeamProperties() {
 void GrillageWizardWindow::OpenBeamLoads() {
   if (!ReadAndGenerate()) return;
   View3D().Close();
-  if (links_.closeWindow) links_.closeWindow("TForm101");
-  if (links_.openWindow) links_.openWindow("TForm101");
+  if (links_.closeWindow) links_.closeWindow("distributedLoadInput3D");
+  if (links_.openWindow) links_.openWindow("distributedLoadInput3D");
   TickItems(host_, {"Staafbelastingen1"});
   state_.PlotKind = PlotBeamLoads;
   if (AppSettings().NumericPlusGraphic) View3D().Open();
@@ -538,8 +539,8 @@ void GrillageWizardWindow::OpenNodalLoads() {
     state_.PlotKind = PlotNodalLoads;
     View3D().Open();
   }
-  if (links_.closeWindow) links_.closeWindow("TForm100");
-  if (links_.openWindow) links_.openWindow("TForm100");
+  if (links_.closeWindow) links_.closeWindow("nodalLoadInput3D");
+  if (links_.openWindow) links_.openWindow("nodalLoadInput3D");
 }
 
 void GrillageWizardWindow::FinishWizard() {
@@ -555,8 +556,8 @@ void GrillageWizardWindow::FormClose() {
                            "plotStaafbelastingen1", "plotKnoopbelastingen1"})
     host_.Items().SetItemEnabled(item, true);
   if (links_.closeWindow) {
-    links_.closeWindow("TForm101");
-    links_.closeWindow("TForm100");
+    links_.closeWindow("distributedLoadInput3D");
+    links_.closeWindow("nodalLoadInput3D");
   }
   View3D().Close();
   if (WizardBalkrooster == this) WizardBalkrooster = nullptr;
@@ -602,10 +603,9 @@ void InstallWizardWindows(WindowHost& main, Job& job, ProgramState& state, UserI
   links.openWindow = [m](std::string_view name) { return m->OpenWindow(name); };
   links.windowOpen = [m](std::string_view name) { return m->WindowOpen(name); };
   links.closeWindow = [m](std::string_view name) {
-    // The window of that class among the children, by its object name.
-    const std::string object = "Form" + std::string(name.substr(name.rfind("Form") == 1 ? 5 : 0));
+    // The window of that name among the children: its key is its object name.
     for (QWidget* w : m->InputHost().ChildWindows())
-      if (w != nullptr && w->objectName().toStdString() == object) CloseWindowFrame(w);
+      if (w != nullptr && w->objectName().toStdString() == name) CloseWindowFrame(w);
   };
   const auto beamWizard = [m, &job, &state, &ui, links](BeamWizardKind kind) {
     auto* w = new BeamWizardWindow(kind, job, state, ui, m->InputHost(), links);

@@ -31,7 +31,7 @@ inline constexpr int SpringBeamWizardHelp = 3014;
 inline constexpr int GrillageWizardHelp = 3015;
 
 // What the wizards reach beyond the input host: another room's window by its
-// class name ("TForm26"), whether one is open, closing it.
+// name ("distributedLoads2D"), whether one is open, closing it.
 struct WizardWindowLinks {
   std::function<bool(std::string_view)> openWindow;
   std::function<bool(std::string_view)> windowOpen;

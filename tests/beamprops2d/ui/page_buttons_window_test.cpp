@@ -283,7 +283,8 @@ TEST_F(PageButtonsWindowTest, ButtonsUnderTheGridsFitInEveryLanguage) {
         }
       }
       if (!dump.isEmpty())
-        window->grab().save(QStringLiteral("%1/form12_%2_p%3.png").arg(dump).arg(language).arg(page));
+        window->grab().save(
+            QStringLiteral("%1/beamProperties2D_%2_p%3.png").arg(dump).arg(language).arg(page));
     }
     window->CloseForReplacement();
     Settle();

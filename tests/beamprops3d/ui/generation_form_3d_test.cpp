@@ -172,7 +172,7 @@ TEST_F(GenerationForm3DTest, GenerationThroughTheFieldsRefreshesTheCentralGrids)
   ASSERT_NE(materialGrid->item(3, 1), nullptr);
   EXPECT_EQ(materialGrid->item(3, 1)->text(), QStringLiteral("IPE 200"));
   EXPECT_EQ(central->Grid(1)->item(3, 7)->text(), QStringLiteral(" 90.000"));
-  Grab(w, QStringLiteral("form103_generated"));
+  Grab(w, QStringLiteral("beamPropertiesGeneration3D_generated"));
 }
 
 TEST_F(GenerationForm3DTest, StandardSectionsThroughThePicker) {
@@ -208,7 +208,8 @@ TEST_F(GenerationForm3DTest, StandardSectionsThroughThePicker) {
     EXPECT_EQ(Child<QLineEdit>(w, "MaskEdit4")->text(), metric ? QStringLiteral("2.1E5") : QStringLiteral("4.30128E9"));
     EXPECT_EQ(w->Edit1->text(), metric ? QStringLiteral("HE 200 B") : QStringLiteral("C 8x11.5"));
     EXPECT_EQ(w->ComboBox1->isVisibleTo(w), metric);
-    Grab(w, metric ? QStringLiteral("form103_nmm") : QStringLiteral("form103_lbft"));
+    Grab(w, metric ? QStringLiteral("beamPropertiesGeneration3D_nmm")
+                   : QStringLiteral("beamPropertiesGeneration3D_lbft"));
     w->Edit2->setText(QStringLiteral("1"));
     Child(w, "BitBtn1")->click();
     EXPECT_EQ(job.BeamProps.EC3SectionTypeFlags.IOrH.at(0), metric);
@@ -252,7 +253,7 @@ TEST_F(GenerationForm3DTest, ClickedBeamWindowStoresDeletesAndFollowsThePages) {
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(w->Label6->text(), QStringLiteral("  2"));
   EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("1-5"));
-  Grab(w, QStringLiteral("form112"));
+  Grab(w, QStringLiteral("clickedBeamProperties3D"));
   // The pages follow each other.
   w->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_EQ(central->Notebook()->currentIndex(), 1);
@@ -314,7 +315,7 @@ TEST_F(GenerationForm3DTest, GrabbedInEachLanguage) {
     grabSizes(QV2_3DInlezenProfielen, QStringLiteral("picker3d_") + t);
     Child(QV2_3DInlezenProfielen, "BitBtn1")->click();
     Settle();
-    grabSizes(beamPropertiesGeneration3D, QStringLiteral("form103_") + t);
+    grabSizes(beamPropertiesGeneration3D, QStringLiteral("beamPropertiesGeneration3D_") + t);
     delete beamPropertiesGeneration3D.data();
 
     ClickedBeamLinks3D links;
@@ -322,7 +323,7 @@ TEST_F(GenerationForm3DTest, GrabbedInEachLanguage) {
     ClickedBeamPropertiesWindow3D* clicked =
         OpenClickedBeamWindow3D(job, state, ui, links, 0, central);
     ASSERT_TRUE(clicked);
-    grabSizes(clicked, QStringLiteral("form112_") + t);
+    grabSizes(clicked, QStringLiteral("clickedBeamProperties3D_") + t);
     delete clicked;
 
     central->Notebook()->setCurrentIndex(Page3Stresses1);

@@ -419,7 +419,7 @@ TEST_F(TypedInput3D, NodesOfTheStepGeneratorAreKept) {
   TypeBox(g.EndBox(), "6", Qt::Key_Tab);
   TypeBox(g.StartBox(), "1.25", Qt::Key_Tab);
   TypeBox(g.StepBox(), "0.5", Qt::Key_Tab);
-  typed_input::GrabForLook(&g, QStringLiteral("generator_Form102"));
+  typed_input::GrabForLook(&g, QStringLiteral("generator_nodeStepGeneration3D"));
   typed_input::PressButton(&g, "BitBtn1");
   EXPECT_TRUE(nodeStepGeneration3D.isNull()) << "the generator closes after its run";
   // Node n in row n: Z in column 3.

@@ -108,7 +108,7 @@ TEST_F(CalculationWindows, TheNoticeShowsItsStepsOnTopAndKeepsItsPlace) {
 
   ui.CloseProgressNotice();
   EXPECT_EQ(ui.Notice(), nullptr);
-  EXPECT_TRUE(QSettings(placeFile, QSettings::IniFormat).contains("TForm46/geometry"));
+  EXPECT_TRUE(QSettings(placeFile, QSettings::IniFormat).contains("progressNotice/geometry"));
 }
 
 // Every text of the window fits its label, and no two controls cover each

@@ -225,7 +225,7 @@ TEST_F(EditorsFixture, TheOpenGridWindowShowsTheCountAtOnceAndTheColourChoiceEnd
   // A grid window of the point kind as the load windows build it: its count
   // box under its own name.
   QWidget points;
-  points.setObjectName("Form29");
+  points.setObjectName("pointLoads2D");
   auto* box = new CountBox(&points);
   box->Edit()->setText("  2");
   state.PlotColourChoice = true;

@@ -325,19 +325,19 @@ TEST_F(PrintSetupTest, LookAtTheWindows) {
     PrintHeaderDialog* header = OpenHeaderTextWindow(Services(), nullptr);
     header->show();
     QApplication::processEvents();
-    header->grab().save(base + QString("form77_%1.png").arg(tag));
+    header->grab().save(base + QString("printHeaderDialog_%1.png").arg(tag));
     header->close();
     PrintSetupWindow* setup = OpenPrintSetupWindow(Services());
     setup->show();
     setup->adjustSize();
     QApplication::processEvents();
-    setup->grab().save(base + QString("form81_%1.png").arg(tag));
+    setup->grab().save(base + QString("printSetup_%1.png").arg(tag));
     setup->close();
     FirmLogoWindow* logo = OpenFirmLogoWindow(Services());
     logo->show();
     logo->adjustSize();
     QApplication::processEvents();
-    logo->grab().save(base + QString("form85_%1.png").arg(tag));
+    logo->grab().save(base + QString("firmLogo_%1.png").arg(tag));
     logo->close();
     QApplication::processEvents();
   }

@@ -392,7 +392,7 @@ TEST(LibraryLook, PicturesForTheEye) {
     f.job.DesignOption.DesignListProps3D.assign(7, TDesignListProps3D{});
     f.job.DesignOption.DesignListProps3D[2].WpWeY = 1.135;
     QWidget frame;
-    frame.setWindowTitle(QStringLiteral("Form97"));
+    frame.setWindowTitle(QStringLiteral("beamProperties3D"));
     frame.setGeometry(300, 420, 700, 360);
     QTableWidget list(8, 13, &frame);
     list.setGeometry(10, 10, 680, 340);

@@ -177,58 +177,65 @@ TEST_F(HelpButtonsTest, The2DInputWindowsAndTheirGeneratorsOpenTheirOwnPages) {
   StartOn("portal-frame.qvi");
   ui.answers.assign(40, Answer::Yes);
 
-  QWidget* nodes = Window("Coordinaten", "Form1", HelpTopic::NodeCoordinates2D);
-  QWidget* choice = Satellite(nodes, Generation, "Form3", HelpTopic::NodeGeneration2D);
-  Satellite(choice, 0, "Form4", HelpTopic::NodeGeneration2D);  // OK with the step scheme
+  QWidget* nodes = Window("Coordinaten", "nodeCoordinates2D", HelpTopic::NodeCoordinates2D);
+  QWidget* choice =
+      Satellite(nodes, Generation, "nodeGenerationChoice", HelpTopic::NodeGeneration2D);
+  Satellite(choice, 0, "nodeStepGeneration2D",
+            HelpTopic::NodeGeneration2D);  // OK with the step scheme
   if (choice) choice->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->setChecked(true);
-  Satellite(choice, 0, "Form5", HelpTopic::NodeGeneration2D);  // OK with the circle
+  Satellite(choice, 0, "nodeArcGeneration", HelpTopic::NodeGeneration2D);  // OK with the circle
   CloseAll();
 
-  QWidget* beams = Window("Liggingstaven", "Form2", HelpTopic::BeamPositions2D);
-  Satellite(beams, Generation, "Form6", HelpTopic::BeamGeneration);
+  QWidget* beams = Window("Liggingstaven", "beamPositionsWindow", HelpTopic::BeamPositions2D);
+  Satellite(beams, Generation, "beamGeneration", HelpTopic::BeamGeneration);
   Satellite(beams, 4485, "StaafDelen", HelpTopic::BeamSubdivision);
   CloseAll();
 
-  Window("Geconcentreerdemassas1", "Form41", HelpTopic::ConcentratedMasses2D);
+  Window("Geconcentreerdemassas1", "concentratedMasses2D", HelpTopic::ConcentratedMasses2D);
   CloseAll();
-  Window("Gekoppeldeknopen1", "Form71", HelpTopic::Tyings);
+  Window("Gekoppeldeknopen1", "tyingsWindow", HelpTopic::Tyings);
   CloseAll();
-  QWidget* foundations = Window("Verendondersteundestaven1", "Form39", HelpTopic::FoundationBeams2D);
-  Satellite(foundations, Generation, "Form40", HelpTopic::FoundationGeneration2D);
+  QWidget* foundations =
+      Window("Verendondersteundestaven1", "foundationBeams2D", HelpTopic::FoundationBeams2D);
+  Satellite(foundations, Generation, "foundationBeamGeneration2D",
+            HelpTopic::FoundationGeneration2D);
   CloseAll();
-  QWidget* springs = Window("Verendondersteundeknopen1", "Form70", HelpTopic::SpringNodes2D);
-  Satellite(springs, Generation, "Form118", HelpTopic::SpringNodeGeneration2D);
+  QWidget* springs = Window("Verendondersteundeknopen1", "springNodes2D", HelpTopic::SpringNodes2D);
+  Satellite(springs, Generation, "springNodeGeneration2D", HelpTopic::SpringNodeGeneration2D);
   CloseAll();
-  Window("Opgelegdeverplaatsingen1", "Form18", HelpTopic::Supports2D);
+  Window("Opgelegdeverplaatsingen1", "supports2D", HelpTopic::Supports2D);
   CloseAll();
-  QWidget* connections = Window("Aardstaafaansluitingen1", "Form19", HelpTopic::Connections2D);
-  Satellite(connections, Generation, "Form20", HelpTopic::ConnectionGeneration2D);
+  QWidget* connections =
+      Window("Aardstaafaansluitingen1", "beamConnections2D", HelpTopic::Connections2D);
+  Satellite(connections, Generation, "beamConnectionGeneration2D",
+            HelpTopic::ConnectionGeneration2D);
   CloseAll();
-  QWidget* offsets = Window("Excentrischeaansluitingen1", "Form21", HelpTopic::Eccentricities2D);
-  Satellite(offsets, Generation, "Form22", HelpTopic::EccentricityGeneration2D);
+  QWidget* offsets =
+      Window("Excentrischeaansluitingen1", "eccentricities2D", HelpTopic::Eccentricities2D);
+  Satellite(offsets, Generation, "eccentricityGeneration2D", HelpTopic::EccentricityGeneration2D);
   CloseAll();
-  Window("TekstBovenUitvoer", "Form7", HelpTopic::TextAboveOutput);
+  Window("TekstBovenUitvoer", "textAboveOutput", HelpTopic::TextAboveOutput);
   CloseAll();
-  Window("plotGeometrie1", "Form43", HelpTopic::GeometryWindow2D);
+  Window("plotGeometrie1", "geometry2D", HelpTopic::GeometryWindow2D);
   CloseAll();
 
-  ASSERT_TRUE(window->OpenWindow("TForm87"));
+  ASSERT_TRUE(window->OpenWindow("nonLinearSettings"));
   Settle();
-  QWidget* nonLinear = OpenWindow("Form87");
-  ExpectHelp(nonLinear, HelpTopic::NonLinearSettings, "Form87");
-  Satellite(nonLinear, Generation, "Form88", HelpTopic::DeviationGeneration);
+  QWidget* nonLinear = OpenWindow("nonLinearSettings");
+  ExpectHelp(nonLinear, HelpTopic::NonLinearSettings, "nonLinearSettings");
+  Satellite(nonLinear, Generation, "deviationGeneration", HelpTopic::DeviationGeneration);
 }
 
 TEST_F(HelpButtonsTest, The2DLoadWindowsAndTheirGeneratorsOpenTheirOwnPages) {
   StartOn("portal-frame.qvi");
   ui.answers.assign(40, Answer::Yes);
 
-  Window("Basisbelastinggevallen1", "Form15", HelpTopic::BaseLoadCases);
+  Window("Basisbelastinggevallen1", "baseLoadCases", HelpTopic::BaseLoadCases);
   CloseAll();
   Window("BelastingCombinaties1", "QVSBelastingCombinaties", HelpTopic::LoadCombinations);
   CloseAll();
-  QWidget* nodal = Window("Knoopbelastingen1", "Form23", HelpTopic::NodalLoads2D);
-  Satellite(nodal, Generation, "Form24", HelpTopic::NodalLoadGeneration2D);
+  QWidget* nodal = Window("Knoopbelastingen1", "nodalLoads2D", HelpTopic::NodalLoads2D);
+  Satellite(nodal, Generation, "nodalLoadGeneration2D", HelpTopic::NodalLoadGeneration2D);
   CloseAll();
 
   struct Kind {
@@ -238,15 +245,21 @@ TEST_F(HelpButtonsTest, The2DLoadWindowsAndTheirGeneratorsOpenTheirOwnPages) {
     HelpTopic generatorTopic;
   };
   const std::vector<Kind> kinds{
-      {"Form26", HelpTopic::DistributedLoads2D, "Form35", HelpTopic::DistributedLoadGeneration2D},
-      {"Form27", HelpTopic::BlockLoads, "Form36", HelpTopic::BlockLoadGeneration},
-      {"Form28", HelpTopic::TriangularLoads, "Form34", HelpTopic::TriangularLoadGeneration},
-      {"Form29", HelpTopic::PointLoads, "Form32", HelpTopic::PointLoadGeneration},
-      {"Form30", HelpTopic::MomentLoads, "Form33", HelpTopic::MomentLoadGeneration},
-      {"Form37", HelpTopic::TemperatureLoads2D, "Form38", HelpTopic::TemperatureLoadGeneration2D},
-      {"Form89", HelpTopic::ArbitraryLoads2D, nullptr, HelpTopic::Contents},
+      {"distributedLoads2D", HelpTopic::DistributedLoads2D, "distributedLoadGeneration2D",
+       HelpTopic::DistributedLoadGeneration2D},
+      {"blockLoads2D", HelpTopic::BlockLoads, "blockLoadGeneration2D",
+       HelpTopic::BlockLoadGeneration},
+      {"triangularLoads2D", HelpTopic::TriangularLoads, "triangularLoadGeneration2D",
+       HelpTopic::TriangularLoadGeneration},
+      {"pointLoads2D", HelpTopic::PointLoads, "pointLoadGeneration2D",
+       HelpTopic::PointLoadGeneration},
+      {"momentLoads2D", HelpTopic::MomentLoads, "momentLoadGeneration2D",
+       HelpTopic::MomentLoadGeneration},
+      {"temperatureLoads2D", HelpTopic::TemperatureLoads2D, "temperatureLoadGeneration2D",
+       HelpTopic::TemperatureLoadGeneration2D},
+      {"arbitraryLoads2D", HelpTopic::ArbitraryLoads2D, nullptr, HelpTopic::Contents},
   };
-  QWidget* chooser = Window("Staafbelastingen1", "Form25", HelpTopic::BeamLoadChooser2D);
+  QWidget* chooser = Window("Staafbelastingen1", "beamLoadChooser2D", HelpTopic::BeamLoadChooser2D);
   ASSERT_NE(chooser, nullptr);
   for (int k = 1; k <= 7; ++k) {
     auto* kind = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));
@@ -267,29 +280,31 @@ TEST_F(HelpButtonsTest, The3DInputAndLoadWindowsAndTheirGeneratorsOpenTheirOwnPa
   ASSERT_TRUE(job.Is3D());
   ui.answers.assign(40, Answer::Yes);
 
-  QWidget* nodes = Window("Coordinaten", "Form95", HelpTopic::NodeCoordinates3D);
-  Satellite(nodes, Generation, "Form102", HelpTopic::NodeGeneration3D);
+  QWidget* nodes = Window("Coordinaten", "nodeCoordinates3D", HelpTopic::NodeCoordinates3D);
+  Satellite(nodes, Generation, "nodeStepGeneration3D", HelpTopic::NodeGeneration3D);
   CloseAll();
-  Window("Liggingstaven", "Form2", HelpTopic::BeamPositions3D);
+  Window("Liggingstaven", "beamPositionsWindow", HelpTopic::BeamPositions3D);
   CloseAll();
-  Window("Opgelegdeverplaatsingen1", "Form99", HelpTopic::Supports3D);
+  Window("Opgelegdeverplaatsingen1", "supports3D", HelpTopic::Supports3D);
   CloseAll();
-  QWidget* hinges = Window("Aardstaafaansluitingen1", "Form98", HelpTopic::HingeCodes3D);
-  Satellite(hinges, Generation, "Form105", HelpTopic::HingeCodeGeneration3D);
+  QWidget* hinges = Window("Aardstaafaansluitingen1", "hingeCodes3D", HelpTopic::HingeCodes3D);
+  Satellite(hinges, Generation, "hingeCodeGeneration3D", HelpTopic::HingeCodeGeneration3D);
   CloseAll();
   QWidget* eccentric = Window("Excentrischeaansluitingen1", "QV2_3D_Exct", HelpTopic::Eccentricities3D);
   Satellite(eccentric, Generation, "QV2_3Dgexct", HelpTopic::EccentricityGeneration3D);
   CloseAll();
-  QWidget* springs = Window("Verendondersteundeknopen1", "Form117", HelpTopic::SpringNodes3D);
-  Satellite(springs, Generation, "Form119", HelpTopic::SpringNodeGeneration3D);
+  QWidget* springs = Window("Verendondersteundeknopen1", "springNodes3D", HelpTopic::SpringNodes3D);
+  Satellite(springs, Generation, "springNodeGeneration3D", HelpTopic::SpringNodeGeneration3D);
   CloseAll();
-  QWidget* foundations = Window("Verendondersteundestaven1", "Form120", HelpTopic::FoundationBeams3D);
-  Satellite(foundations, Generation, "Form121", HelpTopic::FoundationGeneration3D);
+  QWidget* foundations =
+      Window("Verendondersteundestaven1", "foundationBeams3D", HelpTopic::FoundationBeams3D);
+  Satellite(foundations, Generation, "foundationBeamGeneration3D",
+            HelpTopic::FoundationGeneration3D);
   CloseAll();
-  Window("Geconcentreerdemassas1", "Form93", HelpTopic::ConcentratedMasses3D);
+  Window("Geconcentreerdemassas1", "concentratedMasses3D", HelpTopic::ConcentratedMasses3D);
   CloseAll();
-  QWidget* nodal = Window("Knoopbelastingen1", "Form100", HelpTopic::NodalLoadInput3D);
-  Satellite(nodal, Generation, "Form106", HelpTopic::NodalLoadGeneration3D);
+  QWidget* nodal = Window("Knoopbelastingen1", "nodalLoadInput3D", HelpTopic::NodalLoadInput3D);
+  Satellite(nodal, Generation, "nodalLoadGeneration3D", HelpTopic::NodalLoadGeneration3D);
   CloseAll();
 
   struct Kind {
@@ -300,7 +315,8 @@ TEST_F(HelpButtonsTest, The3DInputAndLoadWindowsAndTheirGeneratorsOpenTheirOwnPa
     HelpTopic generatorTopic;
   };
   const std::vector<Kind> kinds{
-      {1, "Form101", HelpTopic::DistributedLoads3D, "Form107", HelpTopic::DistributedLoadGeneration3D},
+      {1, "distributedLoadInput3D", HelpTopic::DistributedLoads3D, "distributedLoadGeneration3D",
+       HelpTopic::DistributedLoadGeneration3D},
       {2, "Qv2_3DTempBel", HelpTopic::TemperatureLoads3D, "Qv2_3DGenTempBelast",
        HelpTopic::TemperatureLoadGeneration3D},
       {3, "DrieDPuntLastInvoer", HelpTopic::PointLoads3D, "Qv2_3DPuntlastGeneratie",

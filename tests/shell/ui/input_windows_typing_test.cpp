@@ -269,7 +269,8 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
   Job meant = job;
   using T = InputWindowsTyping;
   const WindowCase cases[] = {
-      {"node coordinates: overtyping, Return and Tab", "Coordinaten", "Form1", "BitBtn1",
+      {"node coordinates: overtyping, Return and Tab", "Coordinaten", "nodeCoordinates2D",
+       "BitBtn1",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 1, 3, "6.5", End::Return);
          T::Cell(w, "StringGrid1", 2, 4, "4.25", End::Tab);
@@ -278,12 +279,12 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.NodeCoords[2][0] = 6.5;
          j.NodeCoords[3][1] = 4.25;
        }},
-      {"node coordinates: the step generator run from the node window", "Coordinaten", "Form1",
-       "BitBtn1",
+      {"node coordinates: the step generator run from the node window", "Coordinaten",
+       "nodeCoordinates2D", "BitBtn1",
        [](QWidget* w) {
-         QWidget* choice = T::Opened(w, "BitBtn4", "Form3");
+         QWidget* choice = T::Opened(w, "BitBtn4", "nodeGenerationChoice");
          ASSERT_NE(choice, nullptr);
-         QWidget* step = T::Opened(choice, "BitBtn1", "Form4");
+         QWidget* step = T::Opened(choice, "BitBtn1", "nodeStepGeneration2D");
          ASSERT_NE(step, nullptr);
          T::Tick(step, "RadioButton2");  // Y
          T::Box(T::Edit(step, "MaskEdit1"), "3", End::Tab);
@@ -291,7 +292,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          T::Box(T::Edit(step, "MaskEdit2"), "0.5", End::Tab);
          T::Box(T::Edit(step, "MaskEdit4"), "3.25", End::None);
          T::Press(step, "BitBtn1");
-         EXPECT_EQ(ShownWindow("Form4"), nullptr);
+         EXPECT_EQ(ShownWindow("nodeStepGeneration2D"), nullptr);
          T::Press(choice, "BitBtn4");
          user::Activate(w);
        },
@@ -303,8 +304,8 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.NodeSupports[4] = {FreeMarker, FreeMarker, FreeMarker};
          SyncCalcSupports(j);
        }},
-      {"supports: Tab to the next cell, a letter and a value", "Opgelegdeverplaatsingen1", "Form18",
-       "BitBtn1",
+      {"supports: Tab to the next cell, a letter and a value", "Opgelegdeverplaatsingen1",
+       "supports2D", "BitBtn1",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 1, 3, "0", End::Tab);
          T::Keys(w, "StringGrid1", "0", End::Return);
@@ -316,7 +317,8 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.NodeSupports[4][1] = 0.01;
          SyncCalcSupports(j);
        }},
-      {"beam connections: a spring and a hinge", "Aardstaafaansluitingen1", "Form19", "BitBtn1",
+      {"beam connections: a spring and a hinge", "Aardstaafaansluitingen1", "beamConnections2D",
+       "BitBtn1",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 2, 2, "2500", End::Return);
          T::Cell(w, "StringGrid1", 5, 3, "0", End::Tab);
@@ -326,9 +328,9 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.BeamEndStiffness2D[1].FlexuralJ = 0.0;
        }},
       {"beam connections: hinges at node J generated for a typed range", "Aardstaafaansluitingen1",
-       "Form19", "BitBtn1",
+       "beamConnections2D", "BitBtn1",
        [](QWidget* w) {
-         QWidget* generator = T::Opened(w, "BitBtn3", "Form20");
+         QWidget* generator = T::Opened(w, "BitBtn3", "beamConnectionGeneration2D");
          ASSERT_NE(generator, nullptr);
          T::Tick(generator, "RadioGroup1Item2");  // flexural, node J
          T::Box(T::Edit(generator, "MaskEdit1"), "1", End::Tab);
@@ -338,7 +340,8 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          user::Activate(w);
        },
        [](Job& j) { j.BeamEndStiffness2D[0].FlexuralJ = 0.0; }},
-      {"eccentricities: Tab and the down arrow", "Excentrischeaansluitingen1", "Form21", "BitBtn1",
+      {"eccentricities: Tab and the down arrow", "Excentrischeaansluitingen1", "eccentricities2D",
+       "BitBtn1",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 3, 2, "0.15", End::Tab);
          T::Cell(w, "StringGrid1", 6, 4, "-0.1", End::Down);
@@ -347,7 +350,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.BeamEccentricities[0][1] = 0.15;
          j.BeamEccentricities[2][3] = -0.1;
        }},
-      {"concentrated masses", "Geconcentreerdemassas1", "Form41", "BitBtn2",
+      {"concentrated masses", "Geconcentreerdemassas1", "concentratedMasses2D", "BitBtn2",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 1, 3, "500", End::Tab);
          T::Keys(w, "StringGrid1", "20", End::Return);
@@ -357,7 +360,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.NodeMasses[1][1] = 20.0;
        }},
       {"nodal loads: typed cells, an Equal button and the copy to other nodes", "Knoopbelastingen1",
-       "Form23", "BitBtn2",
+       "nodalLoads2D", "BitBtn2",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 1, 5, "10", End::Tab);
          T::Keys(w, "StringGrid1", "-5", End::Return);
@@ -383,7 +386,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          }
          for (int n = 1; n <= 4; ++n) Load(j, 0, n, 2) = 2.5;
        }},
-      {"tyings: the count, the node pair, then its matrix", "Gekoppeldeknopen1", "Form71",
+      {"tyings: the count, the node pair, then its matrix", "Gekoppeldeknopen1", "tyingsWindow",
        "BitBtn1",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "1");
@@ -400,7 +403,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.TyingsPresent = true;
        }},
       {"spring supported beams: the count box, then the spring", "Verendondersteundestaven1",
-       "Form39", "BitBtn1",
+       "foundationBeams2D", "BitBtn1",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "1");
          T::Cell(w, "StringGrid1", 1, 2, "2", End::Tab);
@@ -413,7 +416,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.SpringBeams.Moduli[0][1] = 5000.0;
        }},
       {"spring supported nodes: the count box, then the springs", "Verendondersteundeknopen1",
-       "Form70", "BitBtn1",
+       "springNodes2D", "BitBtn1",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "1");
          T::Cell(w, "StringGrid1", 1, 2, "3", End::Tab);
@@ -428,9 +431,9 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.SpringNodes.Constants[1][2] = 2000.0;
        }},
       {"spring supported nodes: two more appended by the generator", "Verendondersteundeknopen1",
-       "Form70", "BitBtn1",
+       "springNodes2D", "BitBtn1",
        [](QWidget* w) {
-         QWidget* generator = T::Opened(w, "BitBtn4", "Form118");
+         QWidget* generator = T::Opened(w, "BitBtn4", "springNodeGeneration2D");
          ASSERT_NE(generator, nullptr);
          T::Box(T::Edit(generator, "MaskEdit1"), "4,1", End::Tab);
          T::Box(T::Edit(generator, "MaskEdit3"), "500", End::Tab);
@@ -444,19 +447,22 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.SpringNodes.resize(3);
          j.SpringNodes.Nodes[2] = 4;
          j.SpringNodes.Nodes[3] = 1;
-         for (std::size_t p : {2, 3}) j.SpringNodes.Constants[p] = {0.0, 500.0, 0.0, 20.0, 0.0, 0.0, 0.0};
+         for (std::size_t p : {2, 3})
+           j.SpringNodes.Constants[p] = {0.0, 500.0, 0.0, 20.0, 0.0, 0.0, 0.0};
        }},
-      {"beam positions: a beam turned round by its two node cells", "Liggingstaven", "Form2",
-       "BitBtn1",
+      {"beam positions: a beam turned round by its two node cells", "Liggingstaven",
+       "beamPositionsWindow", "BitBtn1",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 1, 2, "3", End::Tab);
          T::Keys(w, "StringGrid1", "2", End::Return);
        },
-       [](Job& j) { j.BeamNodes[1] = {3, 2}; }},
-      {"beam positions: beam 1 turned round by two generation runs", "Liggingstaven", "Form2",
-       "BitBtn1",
+       [](Job& j) {
+         j.BeamNodes[1] = {3, 2};
+       }},
+      {"beam positions: beam 1 turned round by two generation runs", "Liggingstaven",
+       "beamPositionsWindow", "BitBtn1",
        [](QWidget* w) {
-         QWidget* generator = T::Opened(w, "BitBtn4", "Form6");
+         QWidget* generator = T::Opened(w, "BitBtn4", "beamGeneration");
          ASSERT_NE(generator, nullptr);
          // Node I of beams 1 and 2 from node 2 on, then node J from node 1 on.
          T::Box(T::Edit(generator, "MaskEdit1"), "1", End::Tab);
@@ -471,8 +477,11 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          T::Press(generator, "BitBtn2");
          user::Activate(w);
        },
-       [](Job& j) { j.BeamNodes[0] = {2, 1}; }},
-      {"text above the output: typed over, two lines", "TekstBovenUitvoer", "Form7", "BitBtn1",
+       [](Job& j) {
+         j.BeamNodes[0] = {2, 1};
+       }},
+      {"text above the output: typed over, two lines", "TekstBovenUitvoer", "textAboveOutput",
+       "BitBtn1",
        [](QWidget* w) {
          auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
          ASSERT_NE(memo, nullptr);
@@ -483,8 +492,10 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          user::Return(memo);
          user::Type(memo, QStringLiteral("checked 19-12"));
        },
-       [](Job& j) { j.HeaderText = JoinHeaderText({"Hall 2, frame B", "checked 19-12"}); }},
-      {"input status: the counts of what was typed, read only", "Status1", "Form74", "BitBtn1",
+       [](Job& j) {
+         j.HeaderText = JoinHeaderText({"Hall 2, frame B", "checked 19-12"});
+       }},
+      {"input status: the counts of what was typed, read only", "Status1", "inputStatus", "BitBtn1",
        [](QWidget* w) {
          auto* grid = w->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
          auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
@@ -530,7 +541,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
   Job meant = job;
   using T = InputWindowsTyping;
   const LoadCase cases[] = {
-      {"block load", 2, "Form27",
+      {"block load", 2, "blockLoads2D",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "1");
          T::Cell(w, "StringGrid1", 4, 2, "2", End::Tab);
@@ -551,16 +562,16 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
          l.Angle[0] = 0.0;
          l.Global[0] = false;
        }},
-      {"block loads generated over beams 1 to 3 after the typed one", 2, "Form27",
+      {"block loads generated over beams 1 to 3 after the typed one", 2, "blockLoads2D",
        [](QWidget* w) {
-         QWidget* generator = T::Opened(w, "BitBtn4", "Form36");
+         QWidget* generator = T::Opened(w, "BitBtn4", "blockLoadGeneration2D");
          ASSERT_NE(generator, nullptr);
          const char* typed[] = {"2", "1", "3", "0.5", "3", "2", "3.5", "0"};
          for (int k = 0; k < 8; ++k)
            T::Box(T::Edit(generator, QStringLiteral("MaskEdit%1").arg(k + 1).toLatin1().constData()),
                   typed[k], End::Tab);
          T::Press(generator, "BitBtn1");
-         EXPECT_EQ(ShownWindow("Form36"), nullptr);
+         EXPECT_EQ(ShownWindow("blockLoadGeneration2D"), nullptr);
          user::Activate(w);
        },
        [](Job& j) {
@@ -577,7 +588,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
            l.Global[k] = false;
          }
        }},
-      {"triangular load", 3, "Form28",
+      {"triangular load", 3, "triangularLoads2D",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "1");
          T::Cell(w, "StringGrid1", 4, 2, "3", End::Tab);
@@ -594,7 +605,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
          l.Angle[0] = 0.0;
          l.Global[0] = false;
        }},
-      {"point loads, one Equal button", 4, "Form29",
+      {"point loads, one Equal button", 4, "pointLoads2D",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "2");
          T::Cell(w, "StringGrid1", 4, 2, "2", End::Tab);
@@ -618,7 +629,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
          l.Distance[0] = 3.0;
          l.Distance[1] = 1.5;
        }},
-      {"moment load", 5, "Form30",
+      {"moment load", 5, "momentLoads2D",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "1");
          T::Cell(w, "StringGrid1", 4, 2, "1", End::Tab);
@@ -633,7 +644,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
          l.Distance[0] = 2.0;
          l.Size[0] = 15.0;
        }},
-      {"temperature load", 6, "Form37",
+      {"temperature load", 6, "temperatureLoads2D",
        [](QWidget* w) {
          T::Count(w, "MaskEdit1", "1");
          T::Cell(w, "StringGrid1", 3, 2, "2", End::Tab);
@@ -647,7 +658,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
          j.TemperatureLoads.Beams[0][0] = 2;
          j.TemperatureLoads.Values[0][0] = {20.0, 5.0, 1.2};
        }},
-      {"arbitrary load on beam 2, copied to beams 1 and 3", 7, "Form89",
+      {"arbitrary load on beam 2, copied to beams 1 and 3", 7, "arbitraryLoads2D",
        [](QWidget* w) {
          // One row per beam: no count box; the flag cell takes Y or N.
          T::Cell(w, "StringGrid1", 4, 3, "y", End::Tab);
@@ -691,7 +702,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
   ui.answers.assign(40, Answer::Yes);
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
-    QWidget* chooser = Open("Staafbelastingen1", "Form25");
+    QWidget* chooser = Open("Staafbelastingen1", "beamLoadChooser2D");
     ASSERT_NE(chooser, nullptr);
     auto* kind = chooser->findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(c.kind));
     ASSERT_NE(kind, nullptr);
@@ -706,7 +717,8 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
     c.type(w);
     Press(w, "BitBtn1");
     EXPECT_EQ(ShownWindow(c.name), nullptr) << ::testing::PrintToString(ui.TextNumbers());
-    if (QWidget* open = ShownWindow("Form25")) Press(open, "BitBtn2");  // the chooser's Close
+    if (QWidget* open = ShownWindow("beamLoadChooser2D"))
+      Press(open, "BitBtn2");  // the chooser's Close
     CloseAll();
     c.meant(meant);
   }
@@ -726,7 +738,7 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoTheMobileLoadWindowIsGeneratedAsMeant)
   window->resize(1200, 900);  // the generator is wider than the test screen
   Job meant = job;
   ui.answers.assign(40, Answer::Yes);
-  QWidget* chooser = Open("Staafbelastingen1", "Form25");
+  QWidget* chooser = Open("Staafbelastingen1", "beamLoadChooser2D");
   ASSERT_NE(chooser, nullptr);
   Press(chooser, "BitBtn4");
   QWidget* w = ShownWindow("Qv2MobieleLast");
@@ -766,8 +778,8 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoTheMobileLoadWindowIsGeneratedAsMeant)
   Press(w, "BitBtn4");
   EXPECT_EQ(ShownWindow("Qv2MobieleLast"), nullptr);
   // The point-load window the generation opened, closed with OK.
-  if (QWidget* points = ShownWindow("Form29")) Press(points, "BitBtn1");
-  if (QWidget* open = ShownWindow("Form25")) Press(open, "BitBtn2");
+  if (QWidget* points = ShownWindow("pointLoads2D")) Press(points, "BitBtn1");
+  if (QWidget* open = ShownWindow("beamLoadChooser2D")) Press(open, "BitBtn2");
   CloseAll();
 
   meant.BaseCaseCount = 5;

@@ -3,11 +3,13 @@
 // built with the arguments and activated.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QSettings>
 #include <functional>
 #include <utility>
 
 #include "main_window_fixture.h"
+#include "model/window_place_keys.h"
 #include "reports/ui/output_text_window.h"
 
 namespace quorv::shell_test::program_start_test {
@@ -142,6 +144,19 @@ TEST_F(ProgramStartTest, AnOutputFileOnTheCommandLineOpensAtTheFirstActivation) 
     EXPECT_EQ(w.RecentFiles().Editor.Entry(0), output);
     for (int n : ui.TextNumbers()) EXPECT_NE(n, 306) << jobPresent;
   }
+}
+
+TEST_F(ProgramStartTest, AWindowPlaceKeptUnderAnOldNameIsMovedToTheWindowsNameAtStart) {
+  const MovedPlaceKey& key = MovedWindowPlaceKeys().front();
+  const QString from = QString::fromLatin1(key.from);
+  WriteConfig("SettingsQuorvel.ini", "[" + from.section('/', 0, 0).toLatin1() + "]\n" +
+                                         from.section('/', 1).toLatin1() +
+                                         "=@Rect(10 20 640 480)\n");
+  Start();
+  const QSettings place(ConfigFolder() + QStringLiteral("/SettingsQuorvel.ini"),
+                        QSettings::IniFormat);
+  EXPECT_EQ(place.value(QString::fromLatin1(key.to)), QVariant(QRect(10, 20, 640, 480)));
+  EXPECT_FALSE(place.contains(from));
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ class CalculationTypeTest : public MainWindowFixture {
     state.ExampleLoaded = example;
     InstallCalculationTypeWindow(w, job, state, ui);
     w.RegisterWindowCommand(
-        "TForm87", [this] { ++settingsOpened; }, [this] { return settingsOpened > settingsClosed; },
-        [this] { ++settingsClosed; });
+        "nonLinearSettings", [this] { ++settingsOpened; },
+        [this] { return settingsOpened > settingsClosed; }, [this] { ++settingsClosed; });
     w.Hooks().loadExample = [this] { ++examplesLoaded; };
     w.RunWindowCommand("Typeberekening1");
     EXPECT_TRUE(calculationTypeChoice);

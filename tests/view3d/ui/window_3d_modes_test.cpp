@@ -374,7 +374,7 @@ TEST(CaseSeam3D, TabAndDirectionReachTheOpenWindows) {
   for (int i = 0; i < 3; ++i) pages->addTab(new QWidget, QString::number(i));
   auto* label = new QLabel(points.get());
   label->setObjectName("Label1");
-  auto perBeam = window("Form51");
+  auto perBeam = window("perBeamPlot");
   Window3D* w = OpenProgramWindow3D();
   ASSERT_NE(w, nullptr);
   w->resize(1000, 700);

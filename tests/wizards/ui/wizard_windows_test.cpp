@@ -128,7 +128,7 @@ TEST_F(WizardWindowFixture, ButtonsLeadThroughTheInputWindows) {
   cases->setEditText("  2");
   Part(w, "Button4")->click();
   EXPECT_EQ(job.LoadCaseIndex, 1);
-  EXPECT_EQ(opened, std::vector<std::string>{"TForm26"});
+  EXPECT_EQ(opened, std::vector<std::string>{"distributedLoads2D"});
   EXPECT_TRUE(host.items.ItemChecked("Staafbelastingen1"));
   Part(w, "Button3")->click();
   EXPECT_EQ(host.Count("RunMenuCommand(Staafeigenschappen1)"), 1);
@@ -155,7 +155,7 @@ TEST_F(WizardWindowFixture, CloseBoxAsksOkDoesNot) {
   EXPECT_TRUE(host.items.ItemChecked("Coordinaten"));
   EXPECT_EQ(job.BeamNodes[0][0], 1);
   // The wizard opened no load window: none is closed with it.
-  EXPECT_EQ(std::find(closed.begin(), closed.end(), "TForm26"), closed.end());
+  EXPECT_EQ(std::find(closed.begin(), closed.end(), "distributedLoads2D"), closed.end());
 }
 
 TEST_F(WizardWindowFixture, SpringWizardHasAStiffnessColumnAndItsOwnButtons) {

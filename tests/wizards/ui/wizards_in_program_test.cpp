@@ -113,7 +113,7 @@ TEST_F(WizardsInProgram, WhatTheWizardOpenedClosesWithItTheMenusWindowsStay) {
   Button(w, "Button4")->click();
   Settle();
   ASSERT_TRUE(distributedLoads2D);
-  EXPECT_TRUE(window->Commands().WindowOpen("TForm26"));
+  EXPECT_TRUE(window->Commands().WindowOpen("distributedLoads2D"));
 
   ui.answers.assign(4, Answer::Yes);  // the load window's emergency question
   Button(w, "BitBtn1")->click();
@@ -121,7 +121,7 @@ TEST_F(WizardsInProgram, WhatTheWizardOpenedClosesWithItTheMenusWindowsStay) {
   EXPECT_TRUE(WizardDoorgaandeLiggers.isNull());
   EXPECT_TRUE(geometry2D.isNull());
   EXPECT_TRUE(distributedLoads2D.isNull());
-  EXPECT_FALSE(window->Commands().WindowOpen("TForm26"));
+  EXPECT_FALSE(window->Commands().WindowOpen("distributedLoads2D"));
   EXPECT_TRUE(baseLoadCases) << "a window opened from the main menu stays";
   EXPECT_EQ(job.BeamCount, 2);
 }
